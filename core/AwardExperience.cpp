@@ -1,0 +1,60 @@
+// The winner learns from the loser: experience, at most one level-up, growth and promotion.
+#include "Game.h"
+#include "RealArith.h"
+#include "text/MessagePatterns.h"
+
+namespace vald {
+
+namespace {
+
+inline constexpr int32_t kMaxVital = 1000;
+inline constexpr int32_t kMaxAttribute = 255;
+inline constexpr int32_t kTierScore = 300;
+inline constexpr int32_t kTopTier = 2;
+
+}  // namespace
+
+void Game::AwardExperience() {
+  state_.Defender = OtherSide[state_.Attacker];
+  if (state_.Defender == kNobody) return;
+  TFighter& w = state_.Fighters[state_.Attacker];
+  const TFighter& l = state_.Fighters[state_.Defender];
+
+  const int32_t gain =
+      Trunc(Sqrt(static_cast<Real>(l.MaxHP + l.MaxMP)) + 0.5L * (l.Might + l.Intellect + l.Armor + l.Speed + l.Luck));
+  w.Exp += gain;
+  if (w.Exp < w.NextExp) return;
+
+  w.Exp -= w.NextExp;
+  generator_.Randomize();
+  w.NextExp = (generator_.Random(31) + 10) * w.Level + 50;
+  w.Level += 1;
+
+  const int family = w.Class / 3;
+  const uint8_t* row = GrowthTable[family];
+  w.MaxHP += generator_.Random(row[0]) + row[1];
+  if (w.MaxHP > kMaxVital) w.MaxHP = kMaxVital;
+  w.MaxMP += generator_.Random(row[2]) + row[3];
+  if (w.MaxMP > kMaxVital) w.MaxMP = kMaxVital;
+  for (int n = kMight; n <= kLuck; ++n) {
+    w[n] += generator_.Random(row[2 * n - 4]) + row[2 * n - 3];
+    if (w[n] > kMaxAttribute) w[n] = kMaxAttribute;
+  }
+
+  w.HP += Trunc(w.MaxHP * 0.3L);
+  if (w.HP > w.MaxHP) w.HP = w.MaxHP;
+  w.MP += Trunc(w.MaxMP * 0.3L);
+  if (w.MP > w.MaxMP) w.MP = w.MaxMP;
+
+  const Real score = static_cast<Real>(w.MaxHP) / row[14] + static_cast<Real>(w.MaxMP) / row[15] + w[row[16]] +
+                     w[row[17]] + w[row[18]] * 0.8L + w[row[19]] * 0.6L + w[row[20]] * 0.5L;
+  // No family has a fourth tier: a score past the top threshold keeps the family's highest class.
+  int32_t tier = Trunc(score) / kTierScore;
+  if (tier > kTopTier) tier = kTopTier;
+  w.Class = family * 3 + tier;
+
+  display_->MessageBox(Format(kPatternLevelUp, state_.Attacker + 1, texts_.Ui(kTextLevelUp)),
+                       texts_.Ui(kTextLevelUp));
+}
+
+}  // namespace vald

@@ -1,0 +1,23 @@
+// The hidden Ctrl and Alt keys that set side One's HP or MP to 1 or to full.
+#include "Game.h"
+
+namespace vald {
+
+namespace {
+
+inline constexpr int kKeyControl = 17;
+inline constexpr int kKeyAlt = 18;
+inline constexpr int kKeyF1 = 112;
+
+}  // namespace
+
+void Game::RestoreKeys(int key, bool ctrl, bool alt) {
+  if (key == kKeyControl || key == kKeyAlt) return;
+  TFighter& one = state_.Fighters[0];
+  // F1 for class 0 up to F12 for class 11 fills; any other key sets 1.
+  const bool fill = key - kKeyF1 == one.Class;
+  if (ctrl) one.HP = fill ? one.MaxHP : 1;
+  if (alt) one.MP = fill ? one.MaxMP : 1;
+}
+
+}  // namespace vald

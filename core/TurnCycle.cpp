@@ -1,0 +1,78 @@
+// The turn cycle: the Start button's click and the action timer's tick.
+#include "Game.h"
+#include "RealArith.h"
+#include "text/MessagePatterns.h"
+
+namespace vald {
+
+namespace {
+
+inline constexpr Real kPixelsPerRatio = 200;
+inline constexpr Real kPlacementOffset = 10;
+inline constexpr int32_t kMaxLeft = 320;
+inline constexpr int32_t kSideSpacing = 58;
+
+}  // namespace
+
+void Game::StartClick() {
+  Display& ui = *display_;
+  if (ui.StartTag() != 0) {
+    ui.SetTimerOn(false);
+    ui.SetStartTag(0);
+    ui.SetStartCaption(texts_.Ui(kTextStart));
+    return;
+  }
+  if (state_.Fighters[0].HP < 1 || state_.Fighters[1].HP < 1) {
+    ui.ShowDigitDialog();
+    if (state_.Attacker == 1 || state_.Attacker == kNobody) BuildFighter(0);
+    if (state_.Attacker == 0 || state_.Attacker == kNobody) BuildFighter(1);
+  }
+  ui.RefreshStats();
+  ui.SetTimerOn(true);
+  ui.SetStartTag(1);
+  ui.SetStartCaption(texts_.Ui(kTextStop));
+}
+
+void Game::ActionTimerTimer() {
+  Display& ui = *display_;
+  TFighter (&f)[2] = state_.Fighters;
+  ui.SetTimerOn(false);
+
+  const int32_t r = generator_.Random(f[0].Speed + f[1].Speed);
+  state_.Attacker = r < f[0].Speed ? 0 : 1;
+  state_.Defender = OtherSide[state_.Attacker];
+
+  int32_t x = kMaxLeft;
+  if (f[1].HP != 0) {
+    x = Trunc(static_cast<Real>(f[0].HP) / f[1].HP * kPixelsPerRatio + kPlacementOffset);
+    if (x > kMaxLeft) x = kMaxLeft;
+  }
+  ui.SetFighterLeft(0, x);
+  ui.SetFighterLeft(1, x + kSideSpacing);
+  ui.DrawFighter(0, 0);
+  ui.DrawFighter(1, 0);
+  ui.ProcessMessages();
+
+  PerformAction();
+  ui.RefreshStats();
+
+  for (int side = 0; side < 2; ++side) {
+    if (f[side].HP >= 1) continue;
+    ui.SetTimerOn(false);
+    ui.DrawGrave(state_.Defender);
+    ui.ProcessMessages();
+    for (int row = 1; row <= 9; ++row) ui.SetValueLabel(state_.Defender, row, texts_.Ui(kTextDead));
+  }
+  for (int side = 0; side < 2; ++side) {
+    if (f[side].HP >= 1) continue;
+    ui.MessageBox(Format(kPatternWinner, texts_.Ui(kTextWinerIs), state_.Attacker + 1), texts_.Ui(kTextFightResult));
+    AwardExperience();
+    ui.SetStartTag(0);
+    ui.ClickStart();
+  }
+
+  // A Stop clicked inside this tick leaves the battle paused.
+  if (ui.StartTag() == 1) ui.SetTimerOn(true);
+}
+
+}  // namespace vald

@@ -1,0 +1,100 @@
+#include "SimOptions.h"
+
+#include <charconv>
+
+#include "core/Random.h"
+
+namespace vald {
+
+const char kSimUsage[] =
+    "usage: valdrim-sim [--battles N] [--clock MS] [--clock-step MS] [--lang en|zh] [--trace | --quiet]\n"
+    "                   DIGITS DIGITS [DIGITS ...]\n"
+    "\n"
+    "Runs Valdrim battles headless with the real rules.\n"
+    "  DIGITS           ten digits 0-9: the first two build sides One and Two,\n"
+    "                   later ones rebuild each battle's loser in turn\n"
+    "  --battles N      stop after the N-th battle has ended (default 1)\n"
+    "  --clock MS       first time-of-day reading in ms, 0 to 86399999 (default: real UTC time)\n"
+    "  --clock-step MS  added to the clock at every later reading (default 0)\n"
+    "  --lang en|zh     English or Chinese texts (default en)\n"
+    "  --trace          one line for every display call\n"
+    "  --quiet          only the summary line\n";
+
+namespace {
+
+// A whole decimal number in [min, max], nothing else.
+std::optional<int64_t> ParseNumber(const std::string& text, int64_t min, int64_t max) {
+  int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || value < min || value > max) return std::nullopt;
+  return value;
+}
+
+bool IsDigits(const std::string& text) {
+  if (text.size() != 10) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
+  ParsedArgs result;
+  SimOptions options;
+  bool outputChosen = false;
+  auto fail = [&result](std::string message) {
+    result.error = std::move(message);
+    return result;
+  };
+
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help") {
+      result.help = true;
+      return result;
+    }
+    if (arg == "--trace" || arg == "--quiet") {
+      if (outputChosen) return fail("--trace and --quiet exclude each other and may be given once");
+      outputChosen = true;
+      options.output = arg == "--trace" ? SimOutput::Trace : SimOutput::Quiet;
+      continue;
+    }
+    if (arg == "--battles" || arg == "--clock" || arg == "--clock-step" || arg == "--lang") {
+      if (i + 1 >= args.size()) return fail("option " + arg + " needs a value");
+      const std::string& value = args[++i];
+      if (arg == "--lang") {
+        if (value == "en") {
+          options.language = Language::English;
+        } else if (value == "zh") {
+          options.language = Language::Chinese;
+        } else {
+          return fail("--lang takes en or zh, not '" + value + "'");
+        }
+      } else if (arg == "--battles") {
+        const auto n = ParseNumber(value, 1, INT32_MAX);
+        if (!n) return fail("--battles takes a whole number of 1 or more, not '" + value + "'");
+        options.battles = static_cast<int>(*n);
+      } else {
+        const auto ms = ParseNumber(value, 0, kMsPerDay - 1);
+        if (!ms) return fail(arg + " takes milliseconds from 0 to 86399999, not '" + value + "'");
+        if (arg == "--clock") {
+          options.clock = static_cast<uint32_t>(*ms);
+        } else {
+          options.clockStep = static_cast<uint32_t>(*ms);
+        }
+      }
+      continue;
+    }
+    if (arg.size() > 1 && arg[0] == '-') return fail("unknown option '" + arg + "'");
+    if (!IsDigits(arg)) return fail("DIGITS must be exactly ten characters 0 to 9, not '" + arg + "'");
+    options.digits.push_back(arg);
+  }
+  if (options.digits.size() < 2) return fail("at least two DIGITS are needed, one for each side");
+  result.options = std::move(options);
+  return result;
+}
+
+}  // namespace vald

@@ -1,0 +1,34 @@
+// The command line of valdrim-sim.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "text/Language.h"
+
+namespace vald {
+
+enum class SimOutput { Log, Trace, Quiet };
+
+struct SimOptions {
+  int battles = 1;
+  std::optional<uint32_t> clock;  // first time-of-day reading; none for the real clock
+  uint32_t clockStep = 0;
+  Language language = Language::English;
+  SimOutput output = SimOutput::Log;
+  std::vector<std::string> digits;
+};
+
+struct ParsedArgs {
+  std::optional<SimOptions> options;
+  bool help = false;
+  std::string error;  // set when neither options nor help
+};
+
+ParsedArgs ParseSimArgs(const std::vector<std::string>& args);
+
+extern const char kSimUsage[];
+
+}  // namespace vald

@@ -1,0 +1,45 @@
+#include "Simulator.h"
+
+#include <memory>
+
+#include "HeadlessDisplay.h"
+#include "TraceDisplay.h"
+#include "core/Game.h"
+
+namespace vald {
+
+SimSummary RunSimulation(const SimOptions& options, std::ostream& out) {
+  UtcClock utc;
+  SteppingClock scripted(options.clock.value_or(0), options.clockStep);
+  Clock& clock = options.clock ? static_cast<Clock&>(scripted) : utc;
+
+  Game game(clock, options.language);
+  HeadlessDisplay headless(game, options.digits, options.output == SimOutput::Log ? &out : nullptr);
+  std::unique_ptr<TraceDisplay> trace;
+  if (options.output == SimOutput::Trace) {
+    trace = std::make_unique<TraceDisplay>(headless, game, out);
+    game.SetDisplay(*trace);
+  } else {
+    game.SetDisplay(headless);
+  }
+
+  game.display().ClickStart();
+  while (headless.TimerOn() && headless.BattlesEnded() < options.battles) {
+    if (trace) trace->Tick();
+    game.ActionTimerTimer();
+  }
+
+  SimSummary summary;
+  summary.battles = headless.BattlesEnded();
+  summary.actions = headless.Actions();
+  summary.wins[0] = headless.Wins(0);
+  summary.wins[1] = headless.Wins(1);
+  return summary;
+}
+
+void WriteSummary(const SimSummary& summary, std::ostream& out) {
+  out << "battles " << summary.battles << ", actions " << summary.actions << ", side 1 won " << summary.wins[0]
+      << ", side 2 won " << summary.wins[1] << '\n';
+}
+
+}  // namespace vald

@@ -1,0 +1,24 @@
+// valdrim-sim: the real battle rules, headless, from the command line.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "SimOptions.h"
+#include "Simulator.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const vald::ParsedArgs parsed = vald::ParseSimArgs(args);
+  if (parsed.help) {
+    std::cout << vald::kSimUsage;
+    return 0;
+  }
+  if (!parsed.options) {
+    std::cerr << "valdrim-sim: " << parsed.error << '\n';
+    return 2;
+  }
+  const vald::SimSummary summary = vald::RunSimulation(*parsed.options, std::cout);
+  if (parsed.options->output != vald::SimOutput::Trace) vald::WriteSummary(summary, std::cout);
+  return 0;
+}
