@@ -1,0 +1,31 @@
+// A picture control: shows its picture at natural size from the top-left corner,
+// clipped to the control's size.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace vald {
+
+class Picture : public QWidget {
+ public:
+  explicit Picture(QWidget* parent);
+
+  // Draw into it, then call update(). Null until something is drawn or set.
+  QImage& picture() { return picture_; }
+  const QImage& picture() const { return picture_; }
+  void SetPicture(QImage picture);
+
+  // With see-through on, every pixel of the picture's bottom-left colour shows
+  // what lies behind the control.
+  void SetSeeThrough(bool on);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+  bool seeThrough_ = false;
+};
+
+}  // namespace vald

@@ -1,0 +1,9 @@
+#include "ProcessMessages.h"
+
+#include <QCoreApplication>
+
+namespace vald {
+
+void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+}  // namespace vald
