@@ -1,0 +1,50 @@
+// ValdData: the modal dialog in which the players type each side's ten digits.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "core/Game.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vald {
+
+class TValdData : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Made hidden, once, after the language has been chosen. It reads Attacker at
+  // every showing and stores the confirmed digits in the game's Digits.
+  TValdData(Game& game, QWidget* parent);
+
+  QLineEdit* digitEdit(int side, int row) const { return DigitEdits[side][row]; }
+
+  // The close box, Alt+F4 and the window menu's Close: nothing is stored.
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void FormShow();
+  void OKClick();
+  void RanClick();
+  // Closes now, or when the Random fill that is running has ended.
+  void Close();
+
+  Game& game_;
+  QLabel* Label1;
+  QLabel* Label2;
+  QPushButton* OK;
+  QPushButton* Ran;
+  std::array<std::array<QLineEdit*, 10>, 2> DigitEdits{};
+
+  int runningFills_ = 0;
+  bool closeAsked_ = false;
+};
+
+}  // namespace vald
