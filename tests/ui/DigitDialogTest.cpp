@@ -1,0 +1,374 @@
+// ValdData: layout, showing, OK with its check and partial storage, the close box,
+// Enter and Escape, and the Random fill with what can happen inside it.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "UiTestSupport.h"
+
+namespace vald::test {
+namespace {
+
+QPushButton* Button(TValdData& dialog, const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
+
+void SetBox(TValdData& dialog, int side, int row, const QString& text) {
+  QLineEdit* box = dialog.digitEdit(side, row);
+  box->setFocus();
+  box->selectAll();
+  if (text.isEmpty()) {
+    QTest::keyClick(box, Qt::Key_Backspace);
+  } else {
+    // Any character, as a keyboard layout would type it.
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+  }
+}
+
+QStringList BoxTexts(const TValdData& dialog) {
+  QStringList texts;
+  for (int side = 0; side < 2; ++side) {
+    for (int row = 0; row < 10; ++row) texts << dialog.digitEdit(side, row)->text();
+  }
+  return texts;
+}
+
+DigitTable Filled(int32_t one, int32_t two) {
+  DigitTable digits;
+  digits[0].fill(one);
+  digits[1].fill(two);
+  return digits;
+}
+
+// The digits of a fill made from a fresh generator: ten passes over the twenty
+// boxes, side One first, top to bottom; each box keeps its last draw.
+struct Fill {
+  DigitTable digits;
+  uint32_t state;
+};
+Fill FreshFill(int fills) {
+  SteppingClock clock(0, 0);
+  Generator generator(clock);
+  Fill fill{};
+  for (int pass = 0; pass < 10 * fills; ++pass) {
+    for (int side = 0; side < 2; ++side) {
+      for (int row = 0; row < 10; ++row) fill.digits[side][row] = generator.Random(10);
+    }
+  }
+  fill.state = generator.State();
+  return fill;
+}
+
+QStringList Texts(const DigitTable& digits) {
+  QStringList texts;
+  for (const auto& column : digits) {
+    for (const int32_t digit : column) texts << QString::number(digit);
+  }
+  return texts;
+}
+
+TEST(DigitDialogTest, Layout) {
+  Windows w;
+  TValdData& d = w.data;
+  EXPECT_EQ(d.windowTitle(), "10 Data");
+  EXPECT_EQ(d.size(), QSize(150, 127));
+  EXPECT_EQ(d.minimumSize(), d.maximumSize());
+  EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+  EXPECT_FALSE(d.isVisible());
+
+  EXPECT_EQ(w.DialogControl<QLabel>("Label1")->geometry(), QRect(0, 0, 22, 12));
+  EXPECT_EQ(w.DialogControl<QLabel>("Label2")->geometry(), QRect(48, 0, 24, 12));
+  EXPECT_TRUE(w.DialogControl<QLabel>("Label1")->font().bold());
+  EXPECT_TRUE(w.DialogControl<QLabel>("Label2")->font().bold());
+  EXPECT_EQ(Button(d, "OK")->geometry(), QRect(96, 0, 43, 17));
+  EXPECT_EQ(Button(d, "Ran")->geometry(), QRect(96, 24, 43, 17));
+  EXPECT_TRUE(Button(d, "OK")->isDefault());
+  const int rowTop[10] = {1, 13, 25, 37, 49, 61, 73, 85, 97, 109};
+  for (int side = 0; side < 2; ++side) {
+    for (int row = 0; row < 10; ++row) {
+      QLineEdit* box = d.digitEdit(side, row);
+      EXPECT_EQ(box->geometry(), QRect(side == 0 ? 30 : 78, rowTop[row], 6, 12));
+      EXPECT_FALSE(box->hasFrame());
+      EXPECT_EQ(box->maxLength(), 1);
+    }
+  }
+  EXPECT_EQ(w.game().state().Digits, Filled(0, 0));
+}
+
+TEST(DigitDialogTest, FirstShowingHasZerosEverywhereAndTheFocusOnOk) {
+  Windows w;
+  QStringList shown;
+  QList<bool> enabled;
+  QWidget* focus = nullptr;
+  QList<QWidget*> tabs;
+  DialogPlayer player(w.data, [&](TValdData& d, int) {
+    shown = BoxTexts(d);
+    for (int side = 0; side < 2; ++side) {
+      for (int row = 0; row < 10; ++row) enabled << d.digitEdit(side, row)->isEnabled();
+    }
+    focus = d.focusWidget();
+    // The tab order: OK, Random, then side One's boxes and side Two's.
+    for (int i = 0; i < 22; ++i) {
+      tabs << d.focusWidget();
+      QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+    }
+    Button(d, "OK")->setFocus();
+    PressOK(d);
+  });
+  w.main.ShowDigitDialog();
+  EXPECT_EQ(player.showings(), 1);
+  EXPECT_EQ(shown, Texts(Filled(0, 0)));
+  EXPECT_EQ(enabled, QList<bool>(20, true));
+  EXPECT_EQ(focus, Button(w.data, "OK"));
+  ASSERT_EQ(tabs.size(), 22);
+  EXPECT_EQ(tabs[0], Button(w.data, "OK"));
+  EXPECT_EQ(tabs[1], Button(w.data, "Ran"));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(tabs[2 + i], w.data.digitEdit(i / 10, i % 10)) << i;
+  EXPECT_FALSE(w.data.isVisible());
+  EXPECT_EQ(w.game().state().Digits, Filled(0, 0));
+}
+
+TEST(DigitDialogTest, OkStoresEveryBoxIncludingTheWinnersColumn) {
+  Windows w;
+  w.game().state().Attacker = 1;
+  w.game().state().Digits = Filled(3, 7);
+  QStringList shown;
+  QList<bool> enabled;
+  DialogPlayer player(w.data, [&](TValdData& d, int) {
+    shown = BoxTexts(d);
+    for (int row = 0; row < 10; ++row) enabled << d.digitEdit(0, row)->isEnabled() << d.digitEdit(1, row)->isEnabled();
+    TypeInto(d, 0, QStringLiteral("0123456789"));
+    PressOK(d);
+  });
+  w.main.ShowDigitDialog();
+  // Side Two won: its column is greyed and shows its stored digits.
+  EXPECT_EQ(shown, Texts(Filled(3, 7)));
+  for (int row = 0; row < 10; ++row) {
+    EXPECT_TRUE(enabled[2 * row]);
+    EXPECT_FALSE(enabled[2 * row + 1]);
+  }
+  DigitTable expected = Filled(0, 7);
+  for (int row = 0; row < 10; ++row) expected[0][row] = row;
+  EXPECT_EQ(w.game().state().Digits, expected);
+}
+
+struct BadBox {
+  const char* text;  // UTF-8; empty for an emptied box
+  int side, row;
+};
+
+class DigitCheckTest : public ::testing::TestWithParam<BadBox> {};
+
+// Digits before the bad box are stored, the rest keep their old values, the
+// error box shows, and the dialog stays open until the close box.
+TEST_P(DigitCheckTest, StopsAtTheFirstBoxWithoutADigit) {
+  const BadBox& bad = GetParam();
+  Windows w;
+  w.game().state().Digits = Filled(5, 5);
+  BoxAnswerer answerer;
+  bool openAfterError = false;
+  DialogPlayer player(w.data, [&](TValdData& d, int) {
+    TypeInto(d, 0, QStringLiteral("0123456789"));
+    TypeInto(d, 1, QStringLiteral("9876543210"));
+    SetBox(d, bad.side, bad.row, QString::fromUtf8(bad.text));
+    PressOK(d);
+    openAfterError = d.isVisible();
+    d.close();
+  });
+  w.main.ShowDigitDialog();
+
+  ASSERT_EQ(answerer.boxes().size(), 1u);
+  const ShownBox& box = answerer.boxes()[0];
+  EXPECT_EQ(box.caption, "Something wrong!");
+  EXPECT_EQ(box.text, "You must enter numbers, can't chars");
+  EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(box.buttons.size(), 1);
+  EXPECT_EQ(box.modality, Qt::ApplicationModal);
+  EXPECT_TRUE(openAfterError);
+  EXPECT_FALSE(w.data.isVisible());
+
+  const int failing = 10 * bad.side + bad.row;
+  for (int i = 0; i < 20; ++i) {
+    const int side = i / 10, row = i % 10;
+    const int typed = side == 0 ? row : 9 - row;
+    EXPECT_EQ(w.game().state().Digits[side][row], i < failing ? typed : 5) << side << ' ' << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, DigitCheckTest,
+                         ::testing::Values(BadBox{"", 0, 0}, BadBox{"a", 1, 3}, BadBox{" ", 1, 3}, BadBox{"+", 0, 4},
+                                           BadBox{"-", 1, 0}, BadBox{"$", 0, 9}, BadBox{"x", 1, 9},
+                                           BadBox{"\xd9\xa3", 0, 1},  // Arabic-Indic three
+                                           BadBox{"\xef\xbc\x95", 1, 5}));  // full-width five
+
+TEST(DigitDialogTest, TheCloseBoxStoresNothing) {
+  Windows w;
+  w.game().state().Digits = Filled(4, 6);
+  DialogPlayer player(w.data, [&](TValdData& d, int) {
+    TypeInto(d, 0, QStringLiteral("1111111111"));
+    TypeInto(d, 1, QStringLiteral("2222222222"));
+    d.close();
+  });
+  w.main.ShowDigitDialog();
+  EXPECT_FALSE(w.data.isVisible());
+  EXPECT_EQ(w.game().state().Digits, Filled(4, 6));
+}
+
+TEST(DigitDialogTest, TypedTextIsNotCarriedIntoTheNextShowing) {
+  Windows w;
+  QStringList second;
+  DialogPlayer player(w.data, [&](TValdData& d, int showing) {
+    if (showing == 1) {
+      TypeInto(d, 0, QStringLiteral("1234512345"));
+      d.close();
+    } else {
+      second = BoxTexts(d);
+      PressOK(d);
+    }
+  });
+  w.main.ShowDigitDialog();
+  w.main.ShowDigitDialog();
+  EXPECT_EQ(second, Texts(Filled(0, 0)));
+}
+
+class EnterTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(EnterTest, EnterInAnyBoxActsAsOk) {
+  const auto [side, row] = GetParam();
+  Windows w;
+  DialogPlayer player(w.data, [&](TValdData& d, int) {
+    TypeInto(d, 0, QStringLiteral("1212121212"));
+    TypeInto(d, 1, QStringLiteral("3434343434"));
+    QTest::keyClick(d.digitEdit(side, row), Qt::Key_Return);
+  });
+  w.main.ShowDigitDialog();
+  EXPECT_FALSE(w.data.isVisible());
+  for (int r = 0; r < 10; ++r) {
+    EXPECT_EQ(w.game().state().Digits[0][r], r % 2 == 0 ? 1 : 2);
+    EXPECT_EQ(w.game().state().Digits[1][r], r % 2 == 0 ? 3 : 4);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, EnterTest, ::testing::Values(std::pair{0, 0}, std::pair{0, 9}, std::pair{1, 4}));
+
+TEST(DigitDialogTest, EscapeDoesNothing) {
+  Windows w;
+  bool openAfterEscape = false;
+  DialogPlayer player(w.data, [&](TValdData& d, int) {
+    TypeInto(d, 0, QStringLiteral("9999999999"));
+    QTest::keyClick(d.digitEdit(0, 2), Qt::Key_Escape);
+    openAfterEscape = d.isVisible();
+    PressOK(d);
+  });
+  w.main.ShowDigitDialog();
+  EXPECT_TRUE(openAfterEscape);
+  EXPECT_EQ(w.game().state().Digits, Filled(9, 0));
+}
+
+// Before the first battle the generator has not been reseeded, so every run rolls
+// the same digits; the fill stores nothing by itself.
+TEST(RandomFillTest, FirstFillRollsTheSameDigitsInEveryRun) {
+  QStringList runs[2];
+  for (QStringList& rolled : runs) {
+    Windows w;
+    DialogPlayer player(w.data, [&](TValdData& d, int) {
+      QTest::mouseClick(Button(d, "Ran"), Qt::LeftButton);
+      rolled = BoxTexts(d);
+      d.close();
+    });
+    w.main.ShowDigitDialog();
+    EXPECT_EQ(w.game().state().Digits, Filled(0, 0));
+    EXPECT_EQ(w.game().generator().State(), FreshFill(1).state);  // two hundred draws
+  }
+  EXPECT_EQ(runs[0], runs[1]);
+  EXPECT_EQ(runs[0], Texts(FreshFill(1).digits));
+}
+
+TEST(RandomFillTest, RollsTheGreyedColumnToo) {
+  Windows w;
+  w.game().state().Attacker = 0;
+  QStringList rolled;
+  DialogPlayer player(w.data, [&](TValdData& d, int) {
+    QTest::mouseClick(Button(d, "Ran"), Qt::LeftButton);
+    rolled = BoxTexts(d);
+    PressOK(d);
+  });
+  w.main.ShowDigitDialog();
+  EXPECT_EQ(rolled, Texts(FreshFill(1).digits));
+  EXPECT_EQ(w.game().state().Digits, FreshFill(1).digits);
+}
+
+enum class Nested { Ok, Close, Random };
+
+// Something done while the digits roll: it runs inside the fill, at the first
+// message processing after the first box has rolled.
+void DuringFill(TValdData& d, std::function<void()> act) {
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = QObject::connect(d.digitEdit(0, 0), &QLineEdit::textChanged, &d, [connection, act] {
+    QObject::disconnect(*connection);
+    QTimer::singleShot(0, act);
+  });
+}
+
+class NestedInFillTest : public ::testing::TestWithParam<Nested> {};
+
+TEST_P(NestedInFillTest, TheFillEndsBeforeTheDialogCloses) {
+  const Nested nested = GetParam();
+  Windows w;
+  w.game().state().Digits = Filled(8, 8);
+  QStringList atNested;
+  bool openAfterNested = false;
+  QStringList afterFill;
+  bool openAfterFill = false;
+  DialogPlayer player(w.data, [&](TValdData& d, int) {
+    DuringFill(d, [&] {
+      atNested = BoxTexts(d);
+      if (nested == Nested::Ok) PressOK(d);
+      if (nested == Nested::Close) d.close();
+      if (nested == Nested::Random) QTest::mouseClick(Button(d, "Ran"), Qt::LeftButton);
+      openAfterNested = d.isVisible();
+    });
+    QTest::mouseClick(Button(d, "Ran"), Qt::LeftButton);
+    afterFill = BoxTexts(d);
+    openAfterFill = d.isVisible();
+    if (openAfterFill) PressOK(d);
+  });
+  w.main.ShowDigitDialog();
+
+  EXPECT_EQ(player.showings(), 1);
+  EXPECT_FALSE(w.data.isVisible());
+  ASSERT_EQ(atNested.size(), 20);
+  // Only the first box had rolled when the nested handler ran.
+  EXPECT_EQ(atNested.mid(1), Texts(Filled(8, 8)).mid(1));
+  EXPECT_TRUE(openAfterNested);
+  DigitTable stored = w.game().state().Digits;
+  switch (nested) {
+    case Nested::Ok:
+      EXPECT_FALSE(openAfterFill);
+      EXPECT_EQ(Texts(stored), atNested);  // the digits shown at the click
+      EXPECT_NE(afterFill, atNested);      // later rolls stay in the boxes only
+      EXPECT_EQ(w.game().generator().State(), FreshFill(1).state);
+      break;
+    case Nested::Close:
+      EXPECT_FALSE(openAfterFill);
+      EXPECT_EQ(stored, Filled(8, 8));
+      EXPECT_EQ(w.game().generator().State(), FreshFill(1).state);
+      break;
+    case Nested::Random:
+      // The nested fill runs its ten passes before the outer one goes on.
+      EXPECT_TRUE(openAfterFill);
+      EXPECT_EQ(w.game().generator().State(), FreshFill(2).state);
+      EXPECT_EQ(Texts(stored), afterFill);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, NestedInFillTest, ::testing::Values(Nested::Ok, Nested::Close, Nested::Random));
+
+}  // namespace
+}  // namespace vald::test
