@@ -171,9 +171,14 @@ void TValdMain::closeEvent(QCloseEvent* event) {
   closed_ = true;
   ActionTimer->stop();
   event->accept();
+  // The digit dialog and any open box go at once, with the window they belong to.
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (child->isWindow() && child->isVisible()) child->hide();
+  }
   // Ends the main loop and every loop nested in it (a message box, the digit
-  // dialog, a tick's message processing). The widgets are destroyed only after
-  // the stack has unwound, when the program leaves its main loop.
+  // dialog); a tick that is still on the stack unwinds through display calls that
+  // now do nothing. The widgets are destroyed only when the program has left its
+  // main loop.
   QCoreApplication::exit(0);
 }
 

@@ -162,6 +162,8 @@ struct BadBox {
   int side, row;
 };
 
+void PrintTo(const BadBox& b, std::ostream* out) { *out << '"' << b.text << "\" in " << b.side << ',' << b.row; }
+
 class DigitCheckTest : public ::testing::TestWithParam<BadBox> {};
 
 // Digits before the bad box are stored, the rest keep their old values, the
@@ -305,13 +307,15 @@ TEST(RandomFillTest, RollsTheGreyedColumnToo) {
 
 enum class Nested { Ok, Close, Random };
 
+void PrintTo(Nested n, std::ostream* out) { *out << (n == Nested::Ok ? "OK" : n == Nested::Close ? "close" : "Random"); }
+
 // Something done while the digits roll: it runs inside the fill, at the first
 // message processing after the first box has rolled.
 void DuringFill(TValdData& d, std::function<void()> act) {
   auto connection = std::make_shared<QMetaObject::Connection>();
-  *connection = QObject::connect(d.digitEdit(0, 0), &QLineEdit::textChanged, &d, [connection, act] {
+  *connection = QObject::connect(d.digitEdit(0, 0), &QLineEdit::textChanged, &d, [connection, act, &d] {
     QObject::disconnect(*connection);
-    QTimer::singleShot(0, act);
+    QTimer::singleShot(0, &d, act);
   });
 }
 

@@ -173,6 +173,8 @@ struct LanguageCase {
   const char* random;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.start; }
+
 class CaptionsTest : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(CaptionsTest, CaptionsAreInTheChosenLanguage) {

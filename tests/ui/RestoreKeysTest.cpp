@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -30,6 +31,10 @@ struct KeyCase {
   Qt::KeyboardModifiers held;
   int hp, mp;  // side One's afterwards, from HP 50 of 200 and MP 30 of 90
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+  *out << "class " << c.fighterClass << ", key " << QKeySequence(c.key | c.held).toString().toStdString();
+}
 
 class RestoreKeysTest : public ::testing::TestWithParam<std::tuple<KeyCase, const char*>> {};
 

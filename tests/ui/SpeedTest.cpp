@@ -24,6 +24,8 @@ struct SpeedCase {
   int interval;
 };
 
+void PrintTo(const SpeedCase& c, std::ostream* out) { *out << c.name; }
+
 QToolButton* Arrow(UpDown* upDown, Qt::ArrowType type) {
   for (QToolButton* button : upDown->findChildren<QToolButton*>()) {
     if (button->arrowType() == type) return button;

@@ -58,13 +58,35 @@ DialogPlayer::Turn PlayDigits(std::vector<std::string> digits) {
   };
 }
 
+TickWatch::TickWatch(QTimer& timer, Before before) : timer_(timer), before_(std::move(before)) {
+  timer_.installEventFilter(this);
+}
+
+bool TickWatch::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &timer_ && event->type() == QEvent::Timer &&
+      static_cast<QTimerEvent*>(event)->timerId() == timer_.timerId()) {
+    const int tick = ++ticks_;
+    if (before_ && !before_(tick)) return true;
+  }
+  return false;
+}
+
+void TypeSpeed(Windows& windows, const char* ms) {
+  QLineEdit* speed = windows.Control<QLineEdit>("Speed");
+  speed->setFocus();
+  speed->selectAll();
+  QTest::keyClicks(speed, QString::fromLatin1(ms));
+}
+
 BoxAnswerer::BoxAnswerer(QMessageBox::StandardButton answer, std::function<void(QMessageBox&)> before) {
   SetMessageBoxAnswerer([this, answer, before](QMessageBox& box) {
     ShownBox shown{box.windowTitle(), box.text(), box.icon(), {}, box.windowModality()};
     for (QAbstractButton* button : box.buttons()) shown.buttons << button->text();
     boxes_.push_back(shown);
     if (before) before(box);
-    if (box.isVisible()) QTest::mouseClick(box.button(answer), Qt::LeftButton);
+    QAbstractButton* button = box.button(answer);
+    if (!button) button = box.buttons().constFirst();
+    if (box.isVisible()) QTest::mouseClick(button, Qt::LeftButton);
   });
 }
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,6 +73,26 @@ class DialogPlayer : public QObject {
 // then the next one for the loser's column. Returns the player's turn.
 DialogPlayer::Turn PlayDigits(std::vector<std::string> digits);
 
+// Sees every tick of a timer before its owner does. before (optional) gets the
+// tick's number, from 1; when it returns false the tick is swallowed.
+class TickWatch : public QObject {
+ public:
+  using Before = std::function<bool(int tick)>;
+  explicit TickWatch(QTimer& timer, Before before = {});
+  int ticks() const { return ticks_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QTimer& timer_;
+  Before before_;
+  int ticks_ = 0;
+};
+
+// Sets the speed as a player would, by typing into the Speed box.
+void TypeSpeed(Windows& windows, const char* ms);
+
 struct ShownBox {
   QString caption;
   QString text;
@@ -80,8 +101,9 @@ struct ShownBox {
   Qt::WindowModality modality;
 };
 
-// Answers every message box with a click on `answer` and records it; `before`
-// may act first (and then the box is answered only if still open).
+// Answers every message box with a click on `answer`, or on its first button
+// when it has no such button, and records it; `before` may act first (and then
+// the box is answered only if still open).
 class BoxAnswerer {
  public:
   explicit BoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok,
