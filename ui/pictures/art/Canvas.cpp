@@ -71,7 +71,17 @@ void Canvas::ShadeShape(int left, int top, int right, int bottom, const Ramp& ra
       if (nx * nx + ny * ny > 1.0) continue;
       // Positive facing points away from a light above and to the left.
       const double facing = 0.6 * nx + 0.8 * ny;
-      Dot(x, y, facing > 0.45 ? ramp.dark : facing < -0.5 ? ramp.light : ramp.mid);
+      Dot(x, y, facing > 0.55 ? ramp.dark : facing < -0.45 ? ramp.light : ramp.mid);
+    }
+  }
+}
+
+void Canvas::Arc(double cx, double cy, double radius, double a0, double a1, QRgb colour) {
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      const double angle = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+      if (angle >= a0 && angle <= a1 && std::abs(std::sqrt(dx * dx + dy * dy) - radius) < 0.5) Dot(x, y, colour);
     }
   }
 }

@@ -46,6 +46,9 @@ class Canvas {
   void ShadedEllipse(int left, int top, int right, int bottom, const Ramp& ramp);
   // An egg, narrower at the top, shaded like ShadedEllipse.
   void ShadedEgg(int left, int top, int right, int bottom, const Ramp& ramp);
+  // A one-pixel arc of a circle around (cx, cy), from angle a0 to a1 in
+  // degrees clockwise from straight right.
+  void Arc(double cx, double cy, double radius, double a0, double a1, QRgb colour);
   // Filled; corners lie on pixel corners, so (0,0) (2,0) (2,2) (0,2) fills 2 x 2 pixels.
   void Polygon(std::initializer_list<QPoint> corners, QRgb colour);
   void Polygon(std::span<const QPoint> corners, QRgb colour);

@@ -9,8 +9,8 @@ namespace {
 // Effects are ANDed onto a fighter: white leaves it alone, so only the marks
 // themselves are drawn, and the bottom-left pixel stays pure white except on
 // the Max Hit mark, whose red background becomes the new see-through colour.
-constexpr QRgb kPastels[5] = {qRgb(255, 212, 236), qRgb(206, 230, 255), qRgb(214, 252, 212), qRgb(255, 244, 192),
-                              qRgb(230, 214, 255)};
+constexpr QRgb kPastels[5] = {qRgb(255, 196, 228), qRgb(188, 222, 255), qRgb(196, 248, 196), qRgb(255, 240, 168),
+                              qRgb(222, 202, 255)};
 constexpr Ramp kFire{qRgb(255, 232, 80), qRgb(255, 140, 20), qRgb(226, 36, 20)};
 constexpr QRgb kFireCore = qRgb(255, 250, 190);
 constexpr Ramp kBlaster{qRgb(255, 120, 60), qRgb(232, 30, 30), qRgb(150, 10, 20)};
@@ -38,8 +38,8 @@ void Aura(Canvas& c) {
   for (int y = 1; y < 47; ++y) {
     for (int x = 1; x < 47; ++x) {
       const int roll = Noise(x, y, 7);
-      if (roll < 8) c.Dot(x, y, kPastels[Noise(x, y, 8) % 5]);
-      if (roll == 255) {
+      if (roll < 12) c.Dot(x, y, kPastels[Noise(x, y, 8) % 5]);
+      if (roll >= 253) {
         const QRgb colour = kPastels[Noise(x, y, 9) % 5];
         c.Box(x - 1, y, x + 1, y, colour);
         c.Box(x, y - 1, x, y + 1, colour);
@@ -80,44 +80,58 @@ void FireBlaster(Canvas& c) {
 }
 
 void Inferno(Canvas& c) {
-  // Fire widening to the left from the dragon's mouth.
-  c.Polygon({{30, 20}, {20, 12}, {12, 8}, {4, 6}, {8, 12}, {1, 16}, {6, 21}, {1, 27}, {8, 30}, {4, 36}, {14, 33},
-             {22, 29}, {31, 24}},
+  // Fire widening to the left from the dragon's open jaws.
+  c.Polygon({{30, 18}, {20, 11}, {12, 7}, {3, 5}, {8, 11}, {1, 15}, {6, 20}, {1, 26}, {8, 29}, {4, 35}, {14, 32},
+             {22, 27}, {30, 22}},
             kFire.dark);
-  c.Polygon({{30, 21}, {18, 14}, {8, 12}, {12, 17}, {5, 21}, {11, 25}, {7, 30}, {18, 28}, {30, 23}}, kFire.mid);
-  c.Polygon({{29, 21}, {18, 18}, {11, 20}, {16, 23}, {12, 26}, {20, 25}, {29, 22}}, kFire.light);
-  // The head, facing left, its neck leaving through the right edge.
-  c.Polygon({{47, 14}, {38, 8}, {33, 10}, {27, 14}, {26, 19}, {31, 20}, {28, 24}, {27, 28}, {34, 28}, {40, 30},
-             {38, 44}, {47, 44}},
-            kDragon.mid);
-  c.Polygon({{47, 14}, {38, 8}, {33, 10}, {30, 13}, {42, 12}, {47, 18}}, kDragon.light);
-  c.Polygon({{40, 30}, {38, 44}, {47, 44}, {47, 28}}, kDragon.dark);
-  c.Polygon({{38, 8}, {42, 1}, {41, 9}}, kDragon.dark);
-  c.Polygon({{44, 10}, {47, 3}, {47, 12}}, kDragon.dark);
-  c.Line(31, 20, 27, 20, kFang);
-  c.Dot(29, 21, kFang);
-  c.Dot(29, 23, kFang);
-  c.Line(28, 24, 34, 24, kDragon.dark);
-  c.Box(35, 13, 37, 14, kDragonEye);
-  c.Dot(36, 14, kOutline);
-  c.Dot(30, 15, kDragon.dark);
-  for (int y = 32; y <= 42; y += 4) c.Line(40, y, 46, y - 1, kDragon.dark);
+  c.Polygon({{30, 19}, {18, 13}, {8, 11}, {12, 16}, {5, 20}, {11, 24}, {7, 29}, {18, 27}, {30, 21}}, kFire.mid);
+  c.Polygon({{30, 19}, {18, 17}, {11, 19}, {16, 22}, {12, 25}, {20, 24}, {30, 21}}, kFire.light);
+  // The head faces left; its neck leaves through the bottom-right corner.
+  c.Polygon({{38, 18}, {47, 14}, {47, 45}, {36, 45}, {41, 30}}, kDragon.mid);
+  c.Polygon({{47, 20}, {47, 45}, {43, 45}, {45, 30}}, kDragon.dark);
+  for (int y = 26; y <= 42; y += 4) c.Line(38 + (y - 26) / 6, y, 42, y - 1, kDragon.light);
+  c.Polygon({{36, 6}, {39, 0}, {40, 6}}, kDragon.dark);
+  c.Polygon({{41, 5}, {47, 0}, {45, 8}}, kDragon.dark);
+  c.Polygon({{26, 12}, {30, 9}, {36, 5}, {43, 4}, {47, 8}, {47, 16}, {43, 19}, {34, 18}, {26, 18}}, kDragon.mid);
+  c.Polygon({{26, 12}, {30, 9}, {36, 5}, {43, 4}, {45, 6}, {36, 8}, {29, 12}}, kDragon.light);
+  c.Polygon({{28, 22}, {36, 20}, {43, 19}, {44, 23}, {36, 25}, {29, 25}}, kDragon.mid);
+  c.Line(29, 25, 36, 25, kDragon.dark);
+  c.Dot(29, 18, kFang);
+  c.Dot(32, 18, kFang);
+  c.Dot(31, 21, kFang);
+  c.Dot(28, 13, kDragon.dark);
+  c.Line(35, 8, 39, 8, kDragon.dark);
+  c.Box(36, 9, 38, 10, kDragonEye);
+  c.Dot(37, 10, kOutline);
   c.Outline(kOutline);
+}
+
+// A bundle of straw from (x0, y0) to (x1, y1), its stalks drawn along it.
+void Bundle(Canvas& c, int x0, int y0, int x1, int y1, int pen) {
+  c.Line(x0, y0, x1, y1, kStraw.mid, pen);
+  c.Line(x0, y0 - pen / 3, x1, y1 - pen / 3, kStraw.light);
+  c.Line(x0 + pen / 3, y0 + pen / 3, x1 + pen / 3, y1 + pen / 3, kStraw.dark);
 }
 
 void StrawDoll(Canvas& c) {
   const Ramp& s = kStraw;
-  c.Polygon({{18, 24}, {30, 24}, {34, 42}, {27, 44}, {24, 34}, {21, 44}, {14, 42}}, s.mid);
-  c.Polygon({{8, 17}, {40, 17}, {40, 21}, {8, 21}}, s.mid);
-  c.Ellipse(15, 4, 33, 19, s.mid);
-  for (int x = 17; x <= 31; x += 3) c.Line(x, 6, x + 1, 17, s.dark);
-  for (int y = 18; y <= 20; y += 2) c.Line(8, y, 40, y, s.light);
-  c.Line(20, 26, 16, 41, s.light);
-  c.Line(28, 26, 32, 41, s.dark);
-  c.Box(15, 16, 33, 17, kTie);
-  c.Box(9, 17, 10, 21, kTie);
-  c.Box(38, 17, 39, 21, kTie);
-  c.Box(18, 29, 30, 30, kTie);
+  // Legs, arms and body, each a tied bundle; the head a round knot with a tuft.
+  Bundle(c, 21, 33, 15, 44, 5);
+  Bundle(c, 27, 33, 33, 44, 5);
+  Bundle(c, 6, 23, 42, 23, 5);
+  c.Polygon({{18, 19}, {30, 19}, {31, 36}, {17, 36}}, s.mid);
+  for (int x = 19; x <= 29; x += 3) c.Line(x, 20, x, 35, s.dark);
+  c.Line(20, 20, 20, 35, s.light);
+  c.Polygon({{22, 2}, {24, 0}, {26, 2}, {28, 0}, {27, 4}, {21, 4}, {20, 0}}, s.dark);
+  c.Ellipse(15, 3, 33, 20, s.mid);
+  for (int x = 18; x <= 30; x += 3) c.Line(24, 4, x, 19, s.dark);
+  c.Box(18, 5, 20, 7, s.light);
+  c.Box(19, 19, 29, 20, kTie);
+  c.Box(18, 30, 30, 31, kTie);
+  c.Box(9, 21, 10, 25, kTie);
+  c.Box(38, 21, 39, 25, kTie);
+  c.Box(16, 41, 19, 42, kTie);
+  c.Box(29, 41, 32, 42, kTie);
   c.Outline(kOutline);
   // The nail goes in from the left and out through the right of the head.
   c.Box(3, 11, 42, 12, kNail.mid);

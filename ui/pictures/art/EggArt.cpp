@@ -58,19 +58,20 @@ void Crusader(Canvas& c, int pose) {
   c.Outline(kOutline);
 }
 
-// Part of a ring around (cx, cy) between two radii, from angle a0 to a1 in
-// degrees clockwise from the right; it thickens towards a1, like a slash.
-void Trail(Canvas& c, double cx, double cy, double inner, double outer, double a0, double a1, const Ramp& r) {
+// A slash trail: part of a ring of outer radius r around (cx, cy), from angle
+// a0 to a1 in degrees clockwise from the right, thin where it starts and
+// thickest where the blade now is.
+void Trail(Canvas& c, double cx, double cy, double r, double a0, double a1, const Ramp& ramp) {
   for (int y = 0; y < c.Height(); ++y) {
     for (int x = 0; x < c.Width(); ++x) {
       const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
       const double angle = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
       if (angle < a0 || angle > a1) continue;
       const double along = (angle - a0) / (a1 - a0);
-      const double reach = inner + (outer - inner) * along;
+      const double width = 1.0 + 6.0 * along * along;
       const double d = std::sqrt(dx * dx + dy * dy);
-      if (d > outer || d < outer - (outer - reach) - 1.0 - 4.0 * along) continue;
-      c.Dot(x, y, d > outer - 1.5 ? r.dark : d < outer - 3.0 ? r.light : r.mid);
+      if (d > r || d < r - width) continue;
+      c.Dot(x, y, d > r - 1.5 ? ramp.mid : d < r - width + 1.0 ? ramp.dark : ramp.light);
     }
   }
 }
@@ -78,10 +79,12 @@ void Trail(Canvas& c, double cx, double cy, double inner, double outer, double a
 void Paladin(Canvas& c, int pose) {
   const Ramp& body = kBodies[1];
   if (pose == 0) {
-    c.Line(34, 13, 26, 1, kRedBlade.mid, 3);
-    c.Line(33, 12, 25, 0, kRedBlade.light);
-    c.Line(33, 14, 29, 8, kGuard, 1);
-    c.Line(30, 14, 36, 10, kGuard, 2);
+    // A broad blade raised above the head, ready to come down.
+    c.Line(32, 10, 23, 1, kRedBlade.mid, 3);
+    c.Line(30, 9, 22, 1, kRedBlade.light);
+    c.Line(33, 10, 24, 1, kRedBlade.dark);
+    c.Dot(22, 0, kRedBlade.mid);
+    c.Line(30, 13, 35, 8, kGuard, 2);
   }
   Egg(c, body);
   c.Box(12, 14, 32, 16, kHeadband.mid);
@@ -91,10 +94,11 @@ void Paladin(Canvas& c, int pose) {
   if (pose == 0) {
     Hand(c, 34, 14, body);
   } else {
-    Trail(c, 25.0, 26.0, 18.0, 22.0, -110.0, 30.0, kRedBlade);
-    c.Line(34, 30, 45, 37, kRedBlade.mid, 3);
-    c.Line(31, 26, 36, 33, kGuard, 2);
-    Hand(c, 32, 30, body);
+    Trail(c, 22.0, 24.0, 22.0, -105.0, 28.0, kRedBlade);
+    c.Polygon({{35, 29}, {46, 36}, {45, 39}, {33, 33}}, kRedBlade.mid);
+    c.Line(35, 29, 46, 36, kRedBlade.light);
+    c.Line(33, 27, 31, 33, kGuard, 2);
+    Hand(c, 31, 30, body);
   }
   c.Outline(kOutline);
 }
@@ -120,9 +124,10 @@ void Sadhu(Canvas& c, int pose) {
   if (pose == 0) {
     Halo(c, 13, 1);
   } else {
-    Halo(c, 30, 8);
-    c.Line(24, 10, 28, 10, kGoldRing.mid);
-    c.Line(21, 13, 27, 13, kGoldRing.mid);
+    // The halo flies ahead of the face, trailing speed lines.
+    Halo(c, 30, 4);
+    c.Line(20, 4, 27, 4, kGoldRing.mid);
+    c.Line(22, 8, 28, 8, kGoldRing.mid);
   }
   c.Outline(kOutline);
 }

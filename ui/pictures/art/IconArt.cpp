@@ -1,4 +1,6 @@
 #include <QList>
+#include <algorithm>
+#include <iterator>
 
 #include "ui/pictures/art/Art.h"
 #include "ui/pictures/art/Canvas.h"
@@ -27,18 +29,28 @@ constexpr QRgb kAqua = qRgb(0, 255, 255);
 constexpr QRgb kPalette[16] = {kTransparent, kBlack, kMaroon, kGreen, kOlive, kNavy,  kPurple, kTeal,
                                kSilver,      kGrey,  kRed,    kLime,  kYellow, kBlue, kFuchsia, kAqua};
 
-// A knight's sword crossed with a mage's staff, drawn at 32 pixels and scaled by half for 16.
-void CrossedWeapons(Canvas& c, int half) {
-  const auto s = [half](int v) { return half ? v / 2 : v; };
-  const int pen = half ? 1 : 2;
-  c.Line(s(28), s(29), s(9), s(10), kOlive, pen);
-  c.Line(s(27), s(28), s(10), s(11), kYellow);
-  c.ShadedEllipse(s(2), s(2), s(11), s(11), {kLime, kGreen, kGreen});
-  c.Line(s(10), s(21), s(28), s(3), kAqua, pen + 1);
-  c.Line(s(11), s(21), s(28), s(4), kTeal);
-  c.Line(s(10), s(20), s(27), s(3), kSilver);
-  c.Line(s(5), s(18), s(13), s(26), kYellow, pen);
-  c.Line(s(3), s(28), s(7), s(24), kMaroon, pen);
+// A knight's sword crossed with a mage's staff.
+void CrossedWeapons32(Canvas& c) {
+  c.Line(28, 29, 9, 10, kOlive, 2);
+  c.Line(27, 28, 10, 11, kYellow);
+  c.ShadedEllipse(2, 2, 11, 11, {kLime, kGreen, kGreen});
+  c.Line(10, 21, 28, 3, kAqua, 3);
+  c.Line(11, 21, 28, 4, kTeal);
+  c.Line(10, 20, 27, 3, kSilver);
+  c.Line(5, 18, 13, 26, kYellow, 2);
+  c.Line(3, 28, 7, 24, kMaroon, 2);
+  c.Outline(kBlack);
+}
+
+// The same at 16 pixels, placed by hand: halving the lines above loses the blade.
+void CrossedWeapons16(Canvas& c) {
+  c.Stamp(0, 0,
+          {"................", "..lll.........a.", ".lslll.......at.", ".lllll......at..", ".lllgg.....at...",
+           "..gggy....at....", "......y..at.....", "....y..yat......", ".....y.at.......", "......y..y......",
+           ".....m.y..y.....", "....m...y..y....", "...m........y...", "..y..........y..", "..............o.",
+           "................"},
+          {{'l', kLime}, {'g', kGreen}, {'s', kSilver}, {'a', kAqua}, {'t', kTeal}, {'y', kYellow}, {'m', kMaroon},
+           {'o', kOlive}});
   c.Outline(kBlack);
 }
 
@@ -48,7 +60,11 @@ QImage DrawIcon(int size) {
   QImage drawing(size, size, QImage::Format_RGB32);
   drawing.fill(kWhite);
   Canvas c(drawing, 0, 0, size, size);
-  CrossedWeapons(c, size < 32);
+  if (size < 32) {
+    CrossedWeapons16(c);
+  } else {
+    CrossedWeapons32(c);
+  }
   QImage icon(size, size, QImage::Format_Indexed8);
   icon.setColorTable(QList<QRgb>(std::begin(kPalette), std::end(kPalette)));
   for (int y = 0; y < size; ++y) {

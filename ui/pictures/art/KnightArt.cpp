@@ -72,9 +72,13 @@ void Crest(Canvas& c, int tier) {
   if (tier == 1) {
     c.Stamp(9, 0, {"g.g.g.g", "ggggggg", "grgggrg"}, {{'g', kGold}, {'r', kJewel}});
   } else if (tier == 2) {
-    c.Ellipse(3, 1, 13, 6, kPlume.mid);
-    c.Box(4, 2, 9, 3, kPlume.light);
-    c.Box(2, 5, 8, 7, kPlume.dark);
+    // A plume rising from the crown of the helmet and falling behind it.
+    c.Line(13, 4, 9, 1, kPlume.mid, 3);
+    c.Line(9, 1, 4, 2, kPlume.mid, 3);
+    c.Line(4, 2, 2, 7, kPlume.mid, 3);
+    c.Line(2, 7, 2, 12, kPlume.dark, 2);
+    c.Line(12, 3, 9, 0, kPlume.light);
+    c.Line(8, 0, 4, 1, kPlume.light);
   }
 }
 
@@ -94,9 +98,11 @@ void StandingArm(Canvas& c, const KnightLook& look) {
   c.Line(20, 23, 22, 28, a.mid, 3);
   c.Line(22, 28, 26, 26, a.mid, 3);
   if (look.lance) {
-    c.Line(21, 35, 27, 25, kGrip, 2);
-    Cone(c, 30, 21, 41, 1, 4, look.weapon);
-    c.Ellipse(27, 19, 32, 24, look.weapon.dark);
+    // Held upright, leaning forward, its grip running down past the hand.
+    c.Line(24, 40, 28, 26, kGrip, 2);
+    Cone(c, 30, 20, 37, 0, 3, look.weapon);
+    c.Ellipse(26, 19, 32, 23, look.weapon.dark);
+    c.Box(27, 20, 30, 20, look.weapon.mid);
   } else {
     // The sword is held raised at 45 degrees.
     c.Line(25, 29, 28, 26, kGrip, 2);
@@ -110,22 +116,22 @@ void StandingArm(Canvas& c, const KnightLook& look) {
 
 void ThrustingArm(Canvas& c, const KnightLook& look) {
   const Ramp& a = look.armour;
-  c.Box(20, 19, 29, 23, a.mid);
-  c.Box(20, 19, 29, 19, a.light);
-  c.Box(20, 23, 29, 23, a.dark);
+  c.Box(20, 19, 27, 23, a.mid);
+  c.Box(20, 19, 27, 19, a.light);
+  c.Box(20, 23, 27, 23, a.dark);
   if (look.lance) {
-    c.Box(24, 20, 29, 22, kGrip);
-    Cone(c, 33, 21, 46, 21, 5, look.weapon);
-    c.Ellipse(30, 15, 34, 27, look.weapon.dark);
-    c.Box(31, 17, 31, 24, look.weapon.mid);
+    c.Box(22, 20, 30, 22, kGrip);
+    Cone(c, 31, 21, 46, 21, 4, look.weapon);
+    c.Ellipse(29, 16, 32, 26, look.weapon.dark);
+    c.Box(30, 18, 30, 24, look.weapon.mid);
   } else {
-    c.Box(32, 15, 33, 27, kGold);
-    c.Box(34, 20, 45, 20, look.weapon.light);
-    c.Box(34, 21, 45, 21, look.weapon.mid);
-    c.Box(34, 22, 45, 22, look.weapon.dark);
+    c.Box(31, 15, 32, 27, kGold);
+    c.Box(33, 20, 45, 20, look.weapon.light);
+    c.Box(33, 21, 45, 21, look.weapon.mid);
+    c.Box(33, 22, 45, 22, look.weapon.dark);
     c.Dot(46, 21, look.weapon.mid);
   }
-  c.ShadedEllipse(28, 18, 32, 24, a);
+  c.ShadedEllipse(26, 18, 30, 24, a);
 }
 
 }  // namespace

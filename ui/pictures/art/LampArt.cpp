@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "ui/pictures/art/Colours.h"
 #include "ui/pictures/art/FighterArt.h"
 
@@ -11,7 +13,7 @@ constexpr Ramp kBlueJewel{qRgb(170, 210, 255), qRgb(40, 90, 230), qRgb(20, 40, 1
 constexpr Ramp kCloud{qRgb(222, 244, 255), qRgb(156, 212, 248), qRgb(92, 158, 222)};
 constexpr Ramp kSpirit{qRgb(214, 242, 255), qRgb(128, 204, 252), qRgb(60, 140, 232)};
 constexpr QRgb kInside = qRgb(60, 40, 30);
-constexpr QRgb kSound = qRgb(40, 70, 200);
+constexpr QRgb kSound = qRgb(90, 150, 255);
 constexpr QRgb kShout = qRgb(230, 40, 40);
 constexpr QRgb kPage = qRgb(248, 244, 228);
 constexpr QRgb kPageShade = qRgb(214, 206, 184);
@@ -57,32 +59,38 @@ void Genie(Canvas& c) {
   c.Stamp(34, 5, {"aa..aa", "ab..ab", "aa..aa", "......", ".cccc."}, {{'a', kEye}, {'b', kCloud.light}, {'c', kEye}});
 }
 
-// Three letters of a tiny 3 x 5 font.
+// "!HAH!" in 4 x 6 letters, each a pixel higher than the one before. The
+// word reads the same when side Two shows it mirrored.
 void Shout(Canvas& c) {
-  c.Stamp(28, 1, {"r.r", "r.r", "rrr", "r.r", "r.r"}, {{'r', kShout}});
-  c.Stamp(33, 0, {".r.", "r.r", "rrr", "r.r", "r.r"}, {{'r', kShout}});
-  c.Stamp(38, 0, {"r", "r", "r", ".", "r"}, {{'r', kShout}});
-  c.Stamp(41, 1, {"r", "r", "r", ".", "r"}, {{'r', kShout}});
+  const std::initializer_list<Ink> ink{{'#', kShout}};
+  c.Stamp(27, 6, {"#", "#", "#", "#", ".", "#"}, ink);
+  c.Stamp(29, 5, {"#..#", "#..#", "####", "#..#", "#..#", "#..#"}, ink);
+  c.Stamp(34, 4, {".##.", "#..#", "#..#", "####", "#..#", "#..#"}, ink);
+  c.Stamp(39, 3, {"#..#", "#..#", "####", "#..#", "#..#", "#..#"}, ink);
+  c.Stamp(44, 2, {"#", "#", "#", "#", ".", "#"}, ink);
+}
+
+// A jagged line from (x0, y0) to (x1, y1), bending every few pixels.
+void Zigzag(Canvas& c, int x0, int y0, int x1, int y1) {
+  constexpr int kBends = 4;
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  const double px = -dy / length * 2.5, py = dx / length * 2.5;
+  int lastX = x0, lastY = y0;
+  for (int i = 1; i <= kBends; ++i) {
+    const double side = i == kBends ? 0.0 : (i % 2 == 0 ? 1.0 : -1.0);
+    const int x = static_cast<int>(std::lround(x0 + dx * i / kBends + px * side));
+    const int y = static_cast<int>(std::lround(y0 + dy * i / kBends + py * side));
+    c.Line(lastX, lastY, x, y, kSound);
+    lastX = x;
+    lastY = y;
+  }
 }
 
 void SoundLines(Canvas& c) {
-  c.Line(22, 20, 24, 16, kSound);
-  c.Line(24, 16, 27, 17, kSound);
-  c.Line(27, 17, 29, 12, kSound);
-  c.Line(29, 12, 32, 13, kSound);
-  c.Line(27, 22, 31, 19, kSound);
-  c.Line(31, 19, 33, 21, kSound);
-  c.Line(33, 21, 37, 17, kSound);
-  c.Line(37, 17, 39, 19, kSound);
-  c.Line(39, 19, 43, 15, kSound);
-  c.Line(30, 24, 35, 23, kSound);
-  c.Line(35, 23, 37, 25, kSound);
-  c.Line(37, 25, 42, 23, kSound);
-  c.Line(42, 23, 44, 25, kSound);
-  c.Line(18, 19, 19, 13, kSound);
-  c.Line(19, 13, 22, 14, kSound);
-  c.Line(22, 14, 23, 8, kSound);
-  c.Line(23, 8, 26, 9, kSound);
+  Zigzag(c, 17, 19, 19, 3);
+  Zigzag(c, 23, 19, 32, 12);
+  Zigzag(c, 28, 21, 45, 20);
 }
 
 void Book(Canvas& c) {

@@ -18,6 +18,7 @@ constexpr Ramp kHorn{qRgb(252, 244, 220), qRgb(226, 212, 176), qRgb(170, 150, 11
 constexpr QRgb kSkin = qRgb(248, 204, 164);
 constexpr QRgb kSkinShade = qRgb(204, 150, 112);
 constexpr QRgb kShadow = qRgb(52, 36, 56);
+constexpr QRgb kHoodShadow = qRgb(72, 38, 30);
 constexpr QRgb kDarkFace = qRgb(48, 40, 62);
 constexpr QRgb kGlow = qRgb(255, 236, 60);
 constexpr QRgb kPage = qRgb(248, 244, 228);
@@ -40,10 +41,9 @@ void WoodenCrook(Canvas& c, int pose) {
     c.Stamp(4, 2, {"..d..", "....d"}, {{'d', kWood.dark}});
     c.Line(9, 6, 6, 9, kWood.mid, 2);
   } else {
-    // Swung forward: the crook leads and a pale arc follows it.
-    c.Line(10, 3, 22, 0, kSwing);
-    c.Line(24, 1, 32, 2, kSwing);
-    c.Line(12, 7, 24, 4, kSwing);
+    // Swung forward: the crook leads and pale arcs trace its path.
+    c.Arc(28, 33, 31, -122, -70, kSwing);
+    c.Arc(28, 33, 28, -118, -72, kSwing);
     c.Line(28, 33, 42, 8, kWood.mid, 2);
     c.Line(28, 33, 42, 8, kWood.light);
     c.Stamp(40, 2, {"..www", ".w..w", "w...w", "w....", "....."}, {{'w', kWood.mid}});
@@ -123,15 +123,18 @@ void StarBurst(Canvas& c, int cx, int cy) {
 
 void Archmage(Canvas& c, int pose) {
   Robe(c, kCrimsonRobe);
-  // The great hood reaches down to the waist.
+  // The great hood reaches down to the waist; its tip hangs back and the
+  // face inside it is lost in shadow.
   c.Polygon({{6, 16}, {34, 16}, {36, 30}, {4, 30}}, kOrangeHood.mid);
   c.Polygon({{6, 16}, {12, 16}, {9, 30}, {4, 30}}, kOrangeHood.light);
   c.Polygon({{30, 16}, {34, 16}, {36, 30}, {32, 30}}, kOrangeHood.dark);
-  c.ShadedEllipse(7, 1, 35, 24, kOrangeHood);
-  c.Ellipse(19, 10, 33, 24, kShadow);
-  c.Stamp(25, 16, {"gg.gg"}, {{'g', kGlow}});
+  c.Polygon({{12, 8}, {2, 14}, {1, 20}, {8, 16}}, kOrangeHood.dark);
+  c.ShadedEllipse(6, 1, 36, 26, kOrangeHood);
+  c.Ellipse(19, 9, 36, 25, kOrangeHood.dark);
+  c.Ellipse(21, 10, 36, 24, kHoodShadow);
+  c.Stamp(28, 16, {"gg.gg"}, {{'g', kGlow}});
   c.Line(9, 27, 33, 27, kOrangeHood.dark);
-  const int jx = 27, jy = 6;
+  const int jx = 25, jy = 5;
   c.ShadedEllipse(jx - 2, jy - 2, jx + 2, jy + 2, kGreenOrb);
   c.Outline(kOutline);
   if (pose == 1) {
