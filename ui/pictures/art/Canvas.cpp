@@ -137,16 +137,16 @@ void Canvas::Stamp(int left, int top, std::initializer_list<std::string_view> ro
   }
 }
 
-void Canvas::Outline(QRgb ink, QRgb background) {
+void Canvas::Outline(QRgb ink) {
   const auto drawn = [&](int x, int y) {
     if (!Inside(x, y)) return false;
     const QRgb c = At(x, y);
-    return c != background && c != (ink | 0xFF000000);
+    return c != kWhite && c != (ink | 0xFF000000);
   };
   std::vector<QPoint> edge;
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x)
-      if (At(x, y) == background && (drawn(x - 1, y) || drawn(x + 1, y) || drawn(x, y - 1) || drawn(x, y + 1)))
+      if (At(x, y) == kWhite && (drawn(x - 1, y) || drawn(x + 1, y) || drawn(x, y - 1) || drawn(x, y + 1)))
         edge.emplace_back(x, y);
   for (const QPoint& p : edge) Dot(p.x(), p.y(), ink);
 }

@@ -57,9 +57,9 @@ class Canvas {
   void Star(double cx, double cy, double outer, double inner, int points, double angle, QRgb colour);
   // Paints a pixel map whose rows are strings; letters without an ink are skipped.
   void Stamp(int left, int top, std::initializer_list<std::string_view> rows, std::initializer_list<Ink> inks);
-  // Every background pixel that touches a drawn pixel side by side becomes ink,
+  // Every white pixel that touches a drawn pixel side by side becomes ink,
   // giving the figure a one-pixel silhouette.
-  void Outline(QRgb ink, QRgb background = kWhite);
+  void Outline(QRgb ink);
 
  private:
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }

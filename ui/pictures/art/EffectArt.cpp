@@ -12,7 +12,6 @@ namespace {
 constexpr QRgb kPastels[5] = {qRgb(255, 196, 228), qRgb(188, 222, 255), qRgb(196, 248, 196), qRgb(255, 240, 168),
                               qRgb(222, 202, 255)};
 constexpr Ramp kFire{qRgb(255, 232, 80), qRgb(255, 140, 20), qRgb(226, 36, 20)};
-constexpr QRgb kFireCore = qRgb(255, 250, 190);
 constexpr Ramp kBlaster{qRgb(255, 120, 60), qRgb(232, 30, 30), qRgb(150, 10, 20)};
 constexpr Ramp kDragon{qRgb(140, 230, 110), qRgb(50, 170, 60), qRgb(20, 96, 40)};
 constexpr QRgb kDragonEye = qRgb(255, 230, 40);

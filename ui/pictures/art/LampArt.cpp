@@ -56,7 +56,7 @@ void Genie(Canvas& c) {
   c.ShadedEllipse(20, 9, 31, 19, kCloud);
   c.ShadedEllipse(27, 1, 44, 16, kCloud);
   c.ShadedEllipse(38, 6, 47, 15, kCloud);
-  c.Stamp(34, 5, {"aa..aa", "ab..ab", "aa..aa", "......", ".cccc."}, {{'a', kEye}, {'b', kCloud.light}, {'c', kEye}});
+  c.Stamp(34, 5, {"aa..aa", "ab..ab", "aa..aa", "......", ".aaaa."}, {{'a', kEye}, {'b', kCloud.light}});
 }
 
 // "!HAH!" in 4 x 6 letters, each a pixel higher than the one before. The
