@@ -130,13 +130,16 @@ TEST(SimOptions, Errors) {
       {"--lang", "fr", "0000000000", "0000000000"},
       {"--trace", "--quiet", "0000000000", "0000000000"},
       {"--verbose", "0000000000", "0000000000"},
+      {"--battles", "2147483648", "0000000000", "0000000000"},
   };
   for (const auto& args : bad) {
     const ParsedArgs p = ParseSimArgs(args);
     EXPECT_FALSE(p.options.has_value());
     EXPECT_FALSE(p.help);
     EXPECT_FALSE(p.error.empty());
+    EXPECT_EQ(p.error.find('\n'), std::string::npos);
   }
+  EXPECT_EQ(ParseSimArgs({"00000\n0000", "0000000000"}).error.find('\n'), std::string::npos);
 }
 
 TEST(SimOptions, AcceptedValues) {
@@ -149,6 +152,9 @@ TEST(SimOptions, AcceptedValues) {
   EXPECT_EQ(p.options->output, SimOutput::Quiet);
   EXPECT_EQ(p.options->digits.size(), 3u);
   EXPECT_TRUE(ParseSimArgs({"0000000000", "--help"}).help);
+  const ParsedArgs twice = ParseSimArgs({"--trace", "--trace", "0000000000", "1111111111"});
+  ASSERT_TRUE(twice.options.has_value());
+  EXPECT_EQ(twice.options->output, SimOutput::Trace);
   const ParsedArgs defaults = ParseSimArgs({"0000000000", "1111111111"});
   ASSERT_TRUE(defaults.options.has_value());
   EXPECT_EQ(defaults.options->battles, 1);
