@@ -1,4 +1,5 @@
 // The winner learns from the loser: experience, at most one level-up, growth and promotion.
+#include "ExperienceFormulas.h"
 #include "Game.h"
 #include "RealArith.h"
 #include "text/MessagePatterns.h"
@@ -14,15 +15,25 @@ inline constexpr int32_t kTopTier = 2;
 
 }  // namespace
 
+int32_t ExperienceGain(const TFighter& l) {
+  return Trunc(Sqrt(static_cast<Real>(l.MaxHP + l.MaxMP)) + 0.5L * (l.Might + l.Intellect + l.Armor + l.Speed + l.Luck));
+}
+
+int32_t PromotionTier(const TFighter& w, int family) {
+  const uint8_t* row = GrowthTable[family];
+  const Real score = static_cast<Real>(w.MaxHP) / row[14] + static_cast<Real>(w.MaxMP) / row[15] + w[row[16]] +
+                     w[row[17]] + w[row[18]] * 0.8L + w[row[19]] * 0.6L + w[row[20]] * 0.5L;
+  const int32_t tier = Trunc(score) / kTierScore;
+  return tier > kTopTier ? kTopTier : tier;
+}
+
 void Game::AwardExperience() {
   state_.Defender = OtherSide[state_.Attacker];
   if (state_.Defender == kNobody) return;
   TFighter& w = state_.Fighters[state_.Attacker];
   const TFighter& l = state_.Fighters[state_.Defender];
 
-  const int32_t gain =
-      Trunc(Sqrt(static_cast<Real>(l.MaxHP + l.MaxMP)) + 0.5L * (l.Might + l.Intellect + l.Armor + l.Speed + l.Luck));
-  w.Exp += gain;
+  w.Exp += ExperienceGain(l);
   if (w.Exp < w.NextExp) return;
 
   w.Exp -= w.NextExp;
@@ -46,12 +57,7 @@ void Game::AwardExperience() {
   w.MP += Trunc(w.MaxMP * 0.3L);
   if (w.MP > w.MaxMP) w.MP = w.MaxMP;
 
-  const Real score = static_cast<Real>(w.MaxHP) / row[14] + static_cast<Real>(w.MaxMP) / row[15] + w[row[16]] +
-                     w[row[17]] + w[row[18]] * 0.8L + w[row[19]] * 0.6L + w[row[20]] * 0.5L;
-  // No family has a fourth tier: a score past the top threshold keeps the family's highest class.
-  int32_t tier = Trunc(score) / kTierScore;
-  if (tier > kTopTier) tier = kTopTier;
-  w.Class = family * 3 + tier;
+  w.Class = family * 3 + PromotionTier(w, family);
 
   display_->MessageBox(Format(kPatternLevelUp, state_.Attacker + 1, texts_.Ui(kTextLevelUp)),
                        texts_.Ui(kTextLevelUp));

@@ -2,8 +2,19 @@
 #include <cstdlib>
 
 #include "Game.h"
+#include "NewFighterClass.h"
 
 namespace vald {
+
+int32_t NewFighterClass(int32_t might, int32_t intellect, int32_t armor, int32_t speed) {
+  const int32_t p = might + armor;
+  const int32_t m = intellect + speed;
+  int32_t fighterClass = 0;
+  if (m <= p && 6 * p < 7 * m) fighterClass = 3;
+  if (m > p && 7 * p > 6 * m) fighterClass = 6;
+  if (7 * p <= 6 * m) fighterClass = 9;
+  return fighterClass;
+}
 
 void Game::BuildFighter(int side) {
   generator_.Randomize();
@@ -26,14 +37,7 @@ void Game::BuildFighter(int side) {
   f.MaxHP = f.HP;
   f.MaxMP = f.MP;
   f.NextExp = (generator_.Random(31) + 10) * f.Level + 50;
-
-  // The family follows the ratio of magic (Intellect + Speed) to power (Might + Armor).
-  const int32_t p = f.Might + f.Armor;
-  const int32_t m = f.Intellect + f.Speed;
-  f.Class = 0;
-  if (m <= p && 6 * p < 7 * m) f.Class = 3;
-  if (m > p && 7 * p > 6 * m) f.Class = 6;
-  if (7 * p <= 6 * m) f.Class = 9;
+  f.Class = NewFighterClass(f.Might, f.Intellect, f.Armor, f.Speed);
 
   state_.Fighters[side] = f;
 }

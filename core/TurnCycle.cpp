@@ -1,5 +1,6 @@
 // The turn cycle: the Start button's click and the action timer's tick.
 #include "Game.h"
+#include "Placement.h"
 #include "RealArith.h"
 #include "text/MessagePatterns.h"
 
@@ -10,9 +11,14 @@ namespace {
 inline constexpr Real kPixelsPerRatio = 200;
 inline constexpr Real kPlacementOffset = 10;
 inline constexpr int32_t kMaxLeft = 320;
-inline constexpr int32_t kSideSpacing = 58;
 
 }  // namespace
+
+int32_t FighterLeft(int32_t hpOne, int32_t hpTwo) {
+  if (hpTwo == 0) return kMaxLeft;
+  const int32_t x = Trunc(static_cast<Real>(hpOne) / hpTwo * kPixelsPerRatio + kPlacementOffset);
+  return x > kMaxLeft ? kMaxLeft : x;
+}
 
 void Game::StartClick() {
   Display& ui = *display_;
@@ -42,11 +48,7 @@ void Game::ActionTimerTimer() {
   state_.Attacker = r < f[0].Speed ? 0 : 1;
   state_.Defender = OtherSide[state_.Attacker];
 
-  int32_t x = kMaxLeft;
-  if (f[1].HP != 0) {
-    x = Trunc(static_cast<Real>(f[0].HP) / f[1].HP * kPixelsPerRatio + kPlacementOffset);
-    if (x > kMaxLeft) x = kMaxLeft;
-  }
+  const int32_t x = FighterLeft(f[0].HP, f[1].HP);
   ui.SetFighterLeft(0, x);
   ui.SetFighterLeft(1, x + kSideSpacing);
   ui.DrawFighter(0, 0);

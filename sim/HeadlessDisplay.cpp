@@ -5,6 +5,12 @@ namespace vald {
 HeadlessDisplay::HeadlessDisplay(Game& game, std::vector<std::string> digits, std::ostream* log)
     : game_(game), digits_(std::move(digits)), log_(log) {}
 
+void HeadlessDisplay::ProcessMessages() {
+  auto inputs = std::move(pending_);
+  pending_.clear();
+  for (auto& input : inputs) input();
+}
+
 void HeadlessDisplay::SetStatus(const std::string& text) {
   ++actions_;
   if (log_) *log_ << text << '\n';

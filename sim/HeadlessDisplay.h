@@ -2,6 +2,7 @@
 // dialog takes scripted digits, message boxes are confirmed at once.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,13 +22,15 @@ class HeadlessDisplay final : public Display {
   int BattlesEnded() const { return dialogShowings_ > 0 ? dialogShowings_ - 1 : 0; }
   int Actions() const { return actions_; }
   int Wins(int side) const { return wins_[side]; }
+  // Input that the next ProcessMessages handles, as a window would handle a click or a key.
+  void QueueInput(std::function<void()> input) { pending_.push_back(std::move(input)); }
 
   void SetTimerOn(bool on) override { timerOn_ = on; }
   void SetFighterLeft(int, int) override {}
   void DrawFighter(int, int) override {}
   void OverlayEffect(int, int) override {}
   void DrawGrave(int) override {}
-  void ProcessMessages() override {}
+  void ProcessMessages() override;
   void SetStatus(const std::string& text) override;
   void RefreshStats() override {}
   void SetValueLabel(int, int, const std::string&) override {}
@@ -45,6 +48,7 @@ class HeadlessDisplay final : public Display {
   std::vector<std::string> digits_;
   size_t nextDigits_ = 2;
   std::ostream* log_;
+  std::vector<std::function<void()>> pending_;
   bool timerOn_ = false;
   int startTag_ = 0;
   int dialogShowings_ = 0;

@@ -31,6 +31,13 @@ std::optional<int64_t> ParseNumber(const std::string& text, int64_t min, int64_t
   return value;
 }
 
+// The argument as it may be quoted in the one-line error: control characters shown as '?'.
+std::string Quoted(const std::string& text) {
+  std::string out = "'";
+  for (const char c : text) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+  return out + "'";
+}
+
 bool IsDigits(const std::string& text) {
   if (text.size() != 10) return false;
   for (const char c : text) {
@@ -57,9 +64,10 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
       return result;
     }
     if (arg == "--trace" || arg == "--quiet") {
-      if (outputChosen) return fail("--trace and --quiet exclude each other and may be given once");
+      const SimOutput output = arg == "--trace" ? SimOutput::Trace : SimOutput::Quiet;
+      if (outputChosen && options.output != output) return fail("--trace and --quiet exclude each other");
       outputChosen = true;
-      options.output = arg == "--trace" ? SimOutput::Trace : SimOutput::Quiet;
+      options.output = output;
       continue;
     }
     if (arg == "--battles" || arg == "--clock" || arg == "--clock-step" || arg == "--lang") {
@@ -71,15 +79,15 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
         } else if (value == "zh") {
           options.language = Language::Chinese;
         } else {
-          return fail("--lang takes en or zh, not '" + value + "'");
+          return fail("--lang takes en or zh, not " + Quoted(value));
         }
       } else if (arg == "--battles") {
         const auto n = ParseNumber(value, 1, INT32_MAX);
-        if (!n) return fail("--battles takes a whole number of 1 or more, not '" + value + "'");
+        if (!n) return fail("--battles takes a whole number from 1 to 2147483647, not " + Quoted(value));
         options.battles = static_cast<int>(*n);
       } else {
         const auto ms = ParseNumber(value, 0, kMsPerDay - 1);
-        if (!ms) return fail(arg + " takes milliseconds from 0 to 86399999, not '" + value + "'");
+        if (!ms) return fail(arg + " takes milliseconds from 0 to 86399999, not " + Quoted(value));
         if (arg == "--clock") {
           options.clock = static_cast<uint32_t>(*ms);
         } else {
@@ -88,8 +96,8 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
       }
       continue;
     }
-    if (arg.size() > 1 && arg[0] == '-') return fail("unknown option '" + arg + "'");
-    if (!IsDigits(arg)) return fail("DIGITS must be exactly ten characters 0 to 9, not '" + arg + "'");
+    if (arg.size() > 1 && arg[0] == '-') return fail("unknown option " + Quoted(arg));
+    if (!IsDigits(arg)) return fail("DIGITS must be exactly ten characters 0 to 9, not " + Quoted(arg));
     options.digits.push_back(arg);
   }
   if (options.digits.size() < 2) return fail("at least two DIGITS are needed, one for each side");

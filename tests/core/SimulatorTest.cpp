@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "Draws.h"
+#include "sim/SimOptions.h"
+#include "sim/Simulator.h"
+
+namespace vald {
+namespace {
+
+SimOptions Options(std::vector<std::string> digits, uint32_t clock, int battles,
+                   SimOutput output = SimOutput::Trace) {
+  SimOptions o;
+  o.digits = std::move(digits);
+  o.clock = clock;
+  o.battles = battles;
+  o.output = output;
+  return o;
+}
+
+std::string TraceOf(const SimOptions& options) {
+  std::ostringstream out;
+  RunSimulation(options, out);
+  return out.str();
+}
+
+TEST(Simulator, GoldenTraceOfThreeBattles) {
+  // valdrim-sim --trace --clock 0 --battles 3 0000000000 9999999999
+  std::ifstream file(VALDRIM_GOLDEN_TRACE);
+  ASSERT_TRUE(file) << VALDRIM_GOLDEN_TRACE;
+  std::stringstream golden;
+  golden << file.rdbuf();
+  const std::string trace = TraceOf(Options({"0000000000", "9999999999"}, 0, 3));
+  EXPECT_EQ(trace, golden.str());
+  EXPECT_NE(trace.find("box \"Level UP\""), std::string::npos);  // the run shows a level-up
+}
+
+TEST(Simulator, SameClockAndDigitsGiveTheSameTrace) {
+  const SimOptions a = Options({"1357924680", "8642097531", "5555555555"}, 43'210'000, 5);
+  SimOptions b = a;
+  b.clockStep = 1;
+  EXPECT_EQ(TraceOf(a), TraceOf(a));
+  EXPECT_NE(TraceOf(a), TraceOf(b));
+  SimOptions zh = a;
+  zh.language = Language::Chinese;
+  const std::string chinese = TraceOf(zh);
+  EXPECT_NE(chinese.find("start-caption \"停止\""), std::string::npos);
+  EXPECT_NE(chinese.find("box \"戰鬥結果\" \"勝利者是 -= "), std::string::npos);
+}
+
+TEST(Simulator, StopsAfterTheTickThatEndsTheNthBattle) {
+  const std::string trace = TraceOf(Options({"0000000000", "9999999999"}, 0, 2));
+  size_t battles = 0;
+  for (size_t at = trace.find("box \"Fight Result\""); at != std::string::npos;
+       at = trace.find("box \"Fight Result\"", at + 1)) {
+    ++battles;
+  }
+  EXPECT_EQ(battles, 2u);
+  EXPECT_EQ(trace.substr(trace.size() - 9), "timer on\n");
+  EXPECT_EQ(trace.rfind("tick\n"), trace.rfind("tick\ntimer off\n"));
+}
+
+TEST(Simulator, ReadableLogAndSummary) {
+  std::ostringstream out;
+  const SimSummary summary = RunSimulation(Options({"0000000000", "9999999999"}, 0, 3, SimOutput::Log), out);
+  WriteSummary(summary, out);
+  const std::string log = out.str();
+  EXPECT_EQ(log.find("start"), std::string::npos);
+  EXPECT_NE(log.find("\nWiner Is -= 1 =- \n"), std::string::npos);
+  EXPECT_EQ(summary.battles, 3);
+  EXPECT_EQ(summary.wins[0] + summary.wins[1], 3);
+  size_t lines = 0;
+  for (char c : log) lines += c == '\n';
+  // one line per action, per message box, and the summary
+  EXPECT_GT(lines, static_cast<size_t>(summary.actions + 3));
+  EXPECT_EQ(log.substr(log.rfind("battles 3")).back(), '\n');
+}
+
+// Thousands of battles with varied digits and clocks: the invariants that keep the
+// rules from dividing by zero or reading outside a table hold after every action.
+TEST(Simulator, InvariantsHoldAfterEveryAction) {
+  SteppingClock clock(1, 7919);
+  Game game(clock, Language::English);
+  std::vector<std::string> digits;
+  Generator pick(clock);
+  pick.SetState(2024);
+  for (int i = 0; i < 64; ++i) {
+    std::string d;
+    for (int k = 0; k < 10; ++k) d += static_cast<char>('0' + pick.Random(10));
+    digits.push_back(d);
+  }
+  HeadlessDisplay display(game, digits, nullptr);
+  game.SetDisplay(display);
+  game.display().ClickStart();
+  int ticks = 0;
+  while (display.BattlesEnded() < 3000) {
+    game.ActionTimerTimer();
+    ++ticks;
+    for (const TFighter& f : game.state().Fighters) {
+      ASSERT_GE(f.MP, 0);
+      ASSERT_GE(f.MaxHP, 1);
+      ASSERT_GE(f.MaxMP, 1);
+      ASSERT_GE(f.NextExp, 1);
+      ASSERT_TRUE(f.Class >= 0 && f.Class <= 11) << f.Class;
+      for (int stat = kMight; stat <= kLuck; ++stat) ASSERT_GE(f[stat], 0);
+    }
+    ASSERT_TRUE(display.TimerOn());
+  }
+  EXPECT_GT(ticks, 3000);
+}
+
+TEST(SimOptions, Errors) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"0000000000"},
+      {},
+      {"000000000", "0000000000"},
+      {"00000000000", "0000000000"},
+      {"000000000a", "0000000000"},
+      {"--battles", "0", "0000000000", "0000000000"},
+      {"--battles", "x", "0000000000", "0000000000"},
+      {"--battles", "0000000000", "0000000000"},
+      {"0000000000", "0000000000", "--clock"},
+      {"--clock", "86400000", "0000000000", "0000000000"},
+      {"--clock", "-1", "0000000000", "0000000000"},
+      {"--clock-step", "1e3", "0000000000", "0000000000"},
+      {"--lang", "fr", "0000000000", "0000000000"},
+      {"--trace", "--quiet", "0000000000", "0000000000"},
+      {"--verbose", "0000000000", "0000000000"},
+      {"--battles", "2147483648", "0000000000", "0000000000"},
+  };
+  for (const auto& args : bad) {
+    const ParsedArgs p = ParseSimArgs(args);
+    EXPECT_FALSE(p.options.has_value());
+    EXPECT_FALSE(p.help);
+    EXPECT_FALSE(p.error.empty());
+    EXPECT_EQ(p.error.find('\n'), std::string::npos);
+  }
+  EXPECT_EQ(ParseSimArgs({"00000\n0000", "0000000000"}).error.find('\n'), std::string::npos);
+}
+
+TEST(SimOptions, AcceptedValues) {
+  const ParsedArgs p = ParseSimArgs({"--battles", "100000", "--clock", "86399999", "--clock-step", "0", "--lang",
+                                     "zh", "--quiet", "0123456789", "9876543210", "5555555555"});
+  ASSERT_TRUE(p.options.has_value()) << p.error;
+  EXPECT_EQ(p.options->battles, 100000);
+  EXPECT_EQ(p.options->clock, 86'399'999u);
+  EXPECT_EQ(p.options->language, Language::Chinese);
+  EXPECT_EQ(p.options->output, SimOutput::Quiet);
+  EXPECT_EQ(p.options->digits.size(), 3u);
+  EXPECT_TRUE(ParseSimArgs({"0000000000", "--help"}).help);
+  const ParsedArgs twice = ParseSimArgs({"--trace", "--trace", "0000000000", "1111111111"});
+  ASSERT_TRUE(twice.options.has_value());
+  EXPECT_EQ(twice.options->output, SimOutput::Trace);
+  const ParsedArgs defaults = ParseSimArgs({"0000000000", "1111111111"});
+  ASSERT_TRUE(defaults.options.has_value());
+  EXPECT_EQ(defaults.options->battles, 1);
+  EXPECT_FALSE(defaults.options->clock.has_value());
+  EXPECT_EQ(defaults.options->output, SimOutput::Log);
+}
+
+struct ProcessResult {
+  int status;
+  std::string out;
+};
+
+ProcessResult RunSim(const std::string& args) {
+  const std::string command = std::string(VALDRIM_SIM) + " " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ProcessResult r{-1, ""};
+  if (!pipe) return r;
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+TEST(SimProgram, ExitStatusAndOutput) {
+  const ProcessResult bad = RunSim("--battles 0 0000000000 9999999999");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "");
+  const ProcessResult help = RunSim("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("usage: valdrim-sim"), std::string::npos);
+  const ProcessResult quiet = RunSim("--quiet --clock 0 --battles 3 0000000000 9999999999");
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.out.rfind("battles 3, actions ", 0), 0u);
+  EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 1);
+  const ProcessResult trace = RunSim("--trace --clock 0 --battles 3 --lang zh 0000000000 9999999999");
+  EXPECT_EQ(trace.status, 0);
+  EXPECT_EQ(trace.out.rfind("start-click\ndialog 0000000000 9999999999\n", 0), 0u);
+  EXPECT_NE(trace.out.find("\"勝利者是 -= 1 =- \""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vald

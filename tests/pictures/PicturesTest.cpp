@@ -1,0 +1,130 @@
+// The drawing operations on the built-in pictures, as the battle uses them.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <memory>
+#include <set>
+
+#include "ui/Drawing.h"
+#include "ui/pictures/Pictures.h"
+
+namespace vald {
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kRed = 0xFFFF0000;
+
+QImage Fighter(int side, int pose, int fighterClass) {
+  QImage picture = NewFighterPicture();
+  DrawFighter(picture, LoadPictures().All, side, pose, fighterClass);
+  return picture;
+}
+
+TEST(BuiltInPictures, SideTwoIsTheExactMirrorOfSideOne) {
+  for (int fighterClass = 0; fighterClass < 12; ++fighterClass) {
+    for (int pose = 0; pose < 2; ++pose) {
+      EXPECT_EQ(Fighter(1, pose, fighterClass), Fighter(0, pose, fighterClass).mirrored(true, false))
+          << "class " << fighterClass << " pose " << pose;
+    }
+  }
+}
+
+TEST(BuiltInPictures, BothSidesShowThroughWhiteWhenDrawn) {
+  for (int fighterClass = 0; fighterClass < 12; ++fighterClass)
+    for (int pose = 0; pose < 2; ++pose)
+      for (int side = 0; side < 2; ++side)
+        EXPECT_EQ(SeeThroughColour(Fighter(side, pose, fighterClass)), kWhite)
+            << "class " << fighterClass << " pose " << pose << " side " << side;
+}
+
+TEST(BuiltInPictures, EffectsKeepWhiteSeeThroughExceptMaxHitWhichTurnsItRed) {
+  for (int cell = 0; cell < 8; ++cell) {
+    for (int side = 0; side < 2; ++side) {
+      QImage picture = Fighter(side, 0, 0);
+      OverlayEffect(picture, LoadPictures().Images, cell);
+      EXPECT_EQ(SeeThroughColour(picture), cell == 6 ? kRed : kWhite) << "cell " << cell << " side " << side;
+    }
+  }
+}
+
+TEST(BuiltInPictures, MaxHitTurnsTheWhiteBackgroundRedAndTheGraveBringsWhiteBack) {
+  const QImage standing = Fighter(1, 0, 3);
+  QImage picture = standing;
+  OverlayEffect(picture, LoadPictures().Images, 6);
+  // Over the white background the mark shows as drawn, red wherever it has no starburst.
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 48; ++x) {
+      if (standing.pixel(x, y) == kWhite) {
+        EXPECT_EQ(picture.pixel(x, y), LoadPictures().Images.pixel(x, 288 + y)) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(picture.pixel(0, 47), kRed);
+  const QImage shown = WithSeeThrough(picture);
+  EXPECT_EQ(qAlpha(shown.pixel(0, 47)), 0);
+  DrawGrave(picture, LoadPictures().Images);
+  EXPECT_EQ(SeeThroughColour(picture), kWhite);
+  EXPECT_EQ(picture, LoadPictures().Images.copy(0, 384, 48, 48));
+}
+
+TEST(BuiltInPictures, TheAuraTintsButKeepsTheFigure) {
+  const QImage standing = Fighter(0, 0, 6);
+  QImage picture = standing;
+  OverlayEffect(picture, LoadPictures().Images, 0);
+  int changed = 0;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 48; ++x) {
+      const QRgb before = standing.pixel(x, y), after = picture.pixel(x, y);
+      // AND can only clear bits.
+      EXPECT_EQ(after & before, after) << x << "," << y;
+      changed += after != before;
+    }
+  }
+  EXPECT_GT(changed, 0);
+  EXPECT_LT(changed, 48 * 48 / 4);
+}
+
+TEST(BuiltInPictures, StatBarIsTheWholeTexture) {
+  EXPECT_EQ(MakeStatBar(LoadPictures().Progress), LoadPictures().Progress);
+}
+
+TEST(BuiltInPictures, LoadedOnceAndShared) { EXPECT_EQ(&LoadPictures(), &LoadPictures()); }
+
+class ProgramIconTest : public ::testing::Test {
+ protected:
+  // QIcon needs a GUI application; the offscreen platform serves.
+  static void SetUpTestSuite() { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
+  static void TearDownTestSuite() { app_.reset(); }
+
+ private:
+  static inline int argc_ = 1;
+  static inline char name_[] = "pictures_tests";
+  static inline char* argv_[] = {name_, nullptr};
+  static inline std::unique_ptr<QGuiApplication> app_;
+};
+
+TEST_F(ProgramIconTest, Holds32And16PixelPicturesOfSixteenColours) {
+  const QIcon icon = ProgramIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  ASSERT_TRUE(sizes.contains(QSize(32, 32)));
+  ASSERT_TRUE(sizes.contains(QSize(16, 16)));
+  for (int size : {32, 16}) {
+    const QImage image = icon.pixmap(size, size).toImage();
+    ASSERT_EQ(image.size(), QSize(size, size));
+    std::set<QRgb> colours;
+    int transparent = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        colours.insert(image.pixel(x, y));
+        transparent += qAlpha(image.pixel(x, y)) == 0;
+      }
+    }
+    EXPECT_LE(colours.size(), 16u) << size;
+    EXPECT_GT(transparent, 0) << size;
+    EXPECT_LT(transparent, size * size) << size;
+  }
+}
+
+}  // namespace
+}  // namespace vald

@@ -1,0 +1,13 @@
+// Colours shared by every picture.
+#pragma once
+
+#include <QColor>
+
+namespace vald::art {
+
+// The silhouette line around every figure.
+constexpr QRgb kOutline = qRgb(40, 30, 44);
+// White that must stay visible: pure white is see-through.
+constexpr QRgb kOffWhite = qRgb(250, 250, 250);
+
+}  // namespace vald::art

@@ -1,0 +1,14 @@
+// One drawing function per class family; tier 0 to 2 picks the class within
+// the family and pose 0 stands, pose 1 strikes towards the right.
+#pragma once
+
+#include "ui/pictures/art/Canvas.h"
+
+namespace vald::art {
+
+void DrawKnight(Canvas& cell, int tier, int pose);
+void DrawEggFighter(Canvas& cell, int tier, int pose);
+void DrawLampFighter(Canvas& cell, int tier, int pose);
+void DrawMage(Canvas& cell, int tier, int pose);
+
+}  // namespace vald::art

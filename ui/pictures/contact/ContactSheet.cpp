@@ -1,0 +1,74 @@
+#include "ui/pictures/contact/ContactSheet.h"
+
+#include <QPainter>
+
+#include "ui/Drawing.h"
+
+namespace vald {
+namespace {
+
+constexpr int kScale = 4;
+constexpr int kCell = 48;
+constexpr int kGap = 8;
+constexpr int kClasses = 12;
+constexpr int kEffects = 8;
+constexpr int kTile = kCell * kScale;
+constexpr int kBarRowHeight = (12 + 11) * kScale + kGap;
+// The grey of a window, behind every see-through pixel.
+constexpr QRgb kBackdrop = qRgb(212, 208, 200);
+constexpr QRgb kFrame = qRgb(52, 56, 68);
+
+int TileLeft(int column) { return kGap + column * (kTile + kGap); }
+int RowTop(int row) { return kGap + row * (kTile + kGap); }
+
+// Shows a picture as the window would, enlarged without smoothing.
+void Show(QPainter& painter, int left, int top, const QImage& picture) {
+  const QImage shown = WithSeeThrough(picture);
+  const QRect area(left, top, picture.width() * kScale, picture.height() * kScale);
+  painter.fillRect(area, QColor(kBackdrop));
+  painter.drawImage(area, shown.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+void ShowFighters(QPainter& painter, const Pictures& pictures, int firstRow) {
+  for (int side = 0; side < 2; ++side) {
+    for (int pose = 0; pose < 2; ++pose) {
+      for (int fighterClass = 0; fighterClass < kClasses; ++fighterClass) {
+        QImage picture = NewFighterPicture();
+        DrawFighter(picture, pictures.All, side, pose, fighterClass);
+        Show(painter, TileLeft(fighterClass), RowTop(firstRow + 2 * side + pose), picture);
+      }
+    }
+  }
+}
+
+// Side 2 stands for no fighter: the effects on an empty picture.
+void ShowEffects(QPainter& painter, const Pictures& pictures, int side, int row) {
+  for (int cell = 0; cell < kEffects; ++cell) {
+    QImage picture = NewFighterPicture();
+    if (side < 2) DrawFighter(picture, pictures.All, side, 0, 0);
+    OverlayEffect(picture, pictures.Images, cell);
+    Show(painter, TileLeft(cell), RowTop(row), picture);
+  }
+}
+
+}  // namespace
+
+QImage MakeContactSheet(const Pictures& pictures) {
+  const int width = TileLeft(kClasses);
+  const int height = RowTop(7) + kBarRowHeight;
+  QImage sheet(width, height, QImage::Format_RGB32);
+  sheet.fill(kFrame);
+  QPainter painter(&sheet);
+  ShowFighters(painter, pictures, 0);
+  ShowEffects(painter, pictures, 2, 4);
+  QImage grave = NewFighterPicture();
+  DrawGrave(grave, pictures.Images);
+  Show(painter, TileLeft(kEffects), RowTop(4), grave);
+  ShowEffects(painter, pictures, 0, 5);
+  ShowEffects(painter, pictures, 1, 6);
+  Show(painter, kGap, RowTop(7), MakeStatBar(pictures.Progress));
+  Show(painter, kGap, RowTop(7) + 12 * kScale + kGap, pictures.Image1);
+  return sheet;
+}
+
+}  // namespace vald
