@@ -46,21 +46,21 @@ void TValdMain::DrawFighter(int side, int pose) {
   if (closed_) return;
   Picture& image = *FighterImages[side];
   vald::DrawFighter(Surface(image), pictures_.All, side, pose, game_.state().Fighters[side].Class);
-  image.update();
+  image.PictureChanged();
 }
 
 void TValdMain::OverlayEffect(int side, int cell) {
   if (closed_) return;
   Picture& image = *FighterImages[side];
   vald::OverlayEffect(Surface(image), pictures_.Images, cell);
-  image.update();
+  image.PictureChanged();
 }
 
 void TValdMain::DrawGrave(int side) {
   if (closed_) return;
   Picture& image = *FighterImages[side];
   vald::DrawGrave(Surface(image), pictures_.Images);
-  image.update();
+  image.PictureChanged();
 }
 
 void TValdMain::ProcessMessages() {

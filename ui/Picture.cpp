@@ -8,14 +8,19 @@ namespace vald {
 
 Picture::Picture(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
+void Picture::PictureChanged() {
+  shown_ = QImage();
+  update();
+}
+
 void Picture::SetPicture(QImage picture) {
   picture_ = std::move(picture);
-  update();
+  PictureChanged();
 }
 
 void Picture::SetSeeThrough(bool on) {
   seeThrough_ = on;
-  update();
+  PictureChanged();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
@@ -23,8 +28,8 @@ void Picture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Pixel art: on a high-density screen every pixel becomes a block, never a blur.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect target(QPoint(0, 0), picture_.size());
-  painter.drawImage(target, seeThrough_ ? WithSeeThrough(picture_) : picture_);
+  if (shown_.isNull()) shown_ = seeThrough_ ? WithSeeThrough(picture_) : picture_;
+  painter.drawImage(QRect(QPoint(0, 0), shown_.size()), shown_);
 }
 
 }  // namespace vald

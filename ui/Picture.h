@@ -11,9 +11,10 @@ class Picture : public QWidget {
  public:
   explicit Picture(QWidget* parent);
 
-  // Draw into it, then call update(). Null until something is drawn or set.
+  // Draw into it, then call PictureChanged(). Null until something is drawn or set.
   QImage& picture() { return picture_; }
   const QImage& picture() const { return picture_; }
+  void PictureChanged();
   void SetPicture(QImage picture);
 
   // With see-through on, every pixel of the picture's bottom-left colour shows
@@ -25,6 +26,7 @@ class Picture : public QWidget {
 
  private:
   QImage picture_;
+  QImage shown_;  // what the screen shows, made again only when the picture changes
   bool seeThrough_ = false;
 };
 

@@ -72,6 +72,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureTest,
                                            Case{0xFFFF0000, true, 2}, Case{0xFFFF0000, true, 3},
                                            Case{0xFFFFFFFF, false, 2}));
 
+// Drawn into, the control shows the new pixels and the new see-through colour.
+TEST(PictureTest, ShowsTheNewPictureOnceItHasChanged) {
+  QWidget parent;
+  Picture control(&parent);
+  control.SetPicture(TestPicture(0xFFFFFFFF));
+  control.SetSeeThrough(true);
+  control.resize(4, 3);
+  QImage screen(4, 3, QImage::Format_RGB32);
+  control.render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+
+  control.picture().setPixel(0, 2, 0xFFFF0000);  // red is now the see-through colour
+  control.picture().setPixel(3, 0, 0xFF00FFFF);
+  control.PictureChanged();
+  screen.fill(kBehind);
+  control.render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+  EXPECT_EQ(screen.pixel(0, 0), 0xFFFFFFFFu);  // white shows now
+  EXPECT_EQ(screen.pixel(1, 0), kBehind);      // red is see-through
+  EXPECT_EQ(screen.pixel(3, 0), 0xFF00FFFFu);
+}
+
 TEST(PictureTest, NothingShowsBeforeAPictureIsSet) {
   QWidget parent;
   Picture control(&parent);
