@@ -1,5 +1,6 @@
 #include "MessageBoxes.h"
 
+#include <QAbstractButton>
 #include <QTimer>
 
 namespace vald {
@@ -24,6 +25,8 @@ QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const QString& text,
   // Texts are shown as they are, never read as markup.
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  // No icon anywhere in the box, not even the style's pictures on its buttons.
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
   if (const MessageBoxAnswerer answerer = Answerer()) {
     QTimer::singleShot(0, &box, [answerer, &box] { answerer(box); });
   }
