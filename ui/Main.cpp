@@ -48,7 +48,8 @@ TValdMain::TValdMain(Clock& clock, Language language)
   setAutoFillBackground(true);
   move(screen()->availableGeometry().center() - rect().center());
 
-  // Declared labels and the strip first: they lie behind the run-time controls.
+  // The status line, the speed label and the strip first: they lie behind the
+  // fighters and the stat labels.
   Status = NewLabel(this, 160, 216);
   Status->setObjectName(QStringLiteral("Status"));
   Label21 = NewLabel(this, 8, 216);
@@ -94,8 +95,6 @@ TValdMain::TValdMain(Clock& clock, Language language)
   // Key preview: the restore keys see every key press of this window first.
   qApp->installEventFilter(this);
 }
-
-TValdMain::~TValdMain() = default;
 
 void TValdMain::CreateSide(int side) {
   FighterImages[side] = new Picture(this);

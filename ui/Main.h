@@ -3,7 +3,6 @@
 // and carries out the display calls of the battle rules.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 #include <array>
 
@@ -35,10 +34,10 @@ class TValdMain : public QWidget, public Display {
  public:
   // The language has been chosen already; the clock reseeds the game's generator.
   TValdMain(Clock& clock, Language language);
-  ~TValdMain() override;
 
   Game& game() { return game_; }
-  // The digit dialog is made after this window, as its captions need the language.
+  // The digit dialog is made after this window, as its captions need the language;
+  // it is given here before Start can be pressed.
   void SetDigitDialog(TValdData& dialog) { ValdData_ = &dialog; }
 
   // Run-time controls, for side 0 (One) and 1 (Two).

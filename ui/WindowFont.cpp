@@ -9,8 +9,6 @@ QFont WindowFont() {
   font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
                     QStringLiteral("AR PL UMing TW"), QStringLiteral("AR PL UMing HK")});
   font.setPixelSize(12);
-  font.setWeight(QFont::Normal);
-  font.setStyle(QFont::StyleNormal);
   return font;
 }
 
