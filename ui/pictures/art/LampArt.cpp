@@ -15,7 +15,6 @@ constexpr Ramp kSpirit{qRgb(214, 242, 255), qRgb(128, 204, 252), qRgb(60, 140, 2
 constexpr QRgb kInside = qRgb(60, 40, 30);
 constexpr QRgb kSound = qRgb(90, 150, 255);
 constexpr QRgb kShout = qRgb(230, 40, 40);
-constexpr QRgb kPage = qRgb(248, 244, 228);
 constexpr QRgb kPageShade = qRgb(214, 206, 184);
 constexpr QRgb kWriting = qRgb(150, 146, 160);
 constexpr QRgb kCover = qRgb(130, 40, 40);

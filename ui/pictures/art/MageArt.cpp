@@ -21,7 +21,6 @@ constexpr QRgb kShadow = qRgb(52, 36, 56);
 constexpr QRgb kHoodShadow = qRgb(72, 38, 30);
 constexpr QRgb kDarkFace = qRgb(48, 40, 62);
 constexpr QRgb kGlow = qRgb(255, 236, 60);
-constexpr QRgb kPage = qRgb(248, 244, 228);
 constexpr QRgb kStarEdge = qRgb(255, 244, 150);
 constexpr QRgb kSwing = qRgb(200, 170, 130);
 
