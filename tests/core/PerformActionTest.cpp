@@ -82,6 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "1 使用 強力回復, 魔力-35 生命+70"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// One action of side One with chosen draws, against `d`.
+std::string ActOnce(test::RecordedGame& g, const TFighter& a, const TFighter& d, const std::vector<Draw>& draws) {
+  g.SetSides(0);
+  g.one() = a;
+  g.two() = d;
+  g.game.generator().SetState(test::StateForDraws(draws));
+  g.game.PerformAction();
+  return g.trace();
+}
+
 TEST(PerformAction, MissAndFailedCureDrawNothingAndChangeNothing) {
   struct Case {
     TFighter a;
@@ -93,11 +103,7 @@ TEST(PerformAction, MissAndFailedCureDrawNothingAndChangeNothing) {
   };
   for (const Case& c : cases) {
     test::RecordedGame g;
-    g.SetSides(0);
-    g.one() = c.a;
-    g.two() = kLuck9;
-    g.game.generator().SetState(test::StateForDraws(c.draws));
-    g.game.PerformAction();
+    ActOnce(g, c.a, kLuck9, c.draws);
     EXPECT_EQ(g.one(), c.a);
     EXPECT_EQ(g.two(), kLuck9);
     EXPECT_EQ(g.trace().find("draw"), std::string::npos) << g.trace();
@@ -121,11 +127,7 @@ TEST(PerformAction, DrawingOrderOfEachKindOfAction) {
   };
   for (const Case& c : cases) {
     test::RecordedGame g;
-    g.SetSides(0);
-    g.one() = c.a;
-    g.two() = kLuck9;
-    g.game.generator().SetState(test::StateForDraws(c.draws));
-    g.game.PerformAction();
+    ActOnce(g, c.a, kLuck9, c.draws);
     EXPECT_EQ(g.trace().rfind(c.calls, 0), 0u) << c.name << ":\n" << g.trace();
     EXPECT_EQ(g.trace().substr(g.trace().size() - 8), "process\n") << c.name;
   }
@@ -133,13 +135,9 @@ TEST(PerformAction, DrawingOrderOfEachKindOfAction) {
 
 TEST(PerformAction, SpellWithTooLittleMPSpendsAllAndStrikesInFull) {
   test::RecordedGame g;
-  g.SetSides(0);
-  g.one() = With(kWizard, {{kMP, 10}});
-  g.two() = kLuck9;
   // at MP 10 of 100 the Fire Bolt bound is trunc(sqrt(0.1) * 30) = 9: r 10 to 18
-  g.game.generator().SetState(test::StateForDraws({{100, 0}, {101, 12}, {8, 3}}));
-  g.game.PerformAction();
-  EXPECT_EQ(StatusOf(g.trace()), "1 use Fire Bolt Hit 2, MP-10 HP-37");
+  const std::string trace = ActOnce(g, With(kWizard, {{kMP, 10}}), kLuck9, {{100, 0}, {101, 12}, {8, 3}});
+  EXPECT_EQ(StatusOf(trace), "1 use Fire Bolt Hit 2, MP-10 HP-37");
   EXPECT_EQ(g.one().MP, 0);
   EXPECT_EQ(g.two().HP, 100 - 37);
 }
