@@ -1,7 +1,7 @@
 // The drawing operations on hand-made images whose every pixel tells where it came from.
 #include <gtest/gtest.h>
 
-#include "ui/Drawing.h"
+#include "ui/pictures/Drawing.h"
 
 namespace vald {
 namespace {
@@ -125,35 +125,6 @@ TEST(DrawGrave, ReplacesThePictureWithTheLastEffectCell) {
   QImage picture = Filled(48, 48, qRgb(1, 2, 3));
   DrawGrave(picture, images);
   EXPECT_EQ(picture, images.copy(0, 384, 48, 48));
-}
-
-TEST(SeeThrough, ColourIsTheBottomLeftPixel) {
-  QImage picture = NewFighterPicture();
-  EXPECT_EQ(SeeThroughColour(picture), kWhite);
-  picture.setPixel(47, 47, qRgb(0, 255, 0));
-  picture.setPixel(0, 0, qRgb(0, 0, 255));
-  EXPECT_EQ(SeeThroughColour(picture), kWhite);
-  picture.setPixel(0, 47, qRgb(255, 0, 0));
-  EXPECT_EQ(SeeThroughColour(picture), qRgb(255, 0, 0));
-}
-
-TEST(SeeThrough, ExactlyTheSeeThroughColouredPixelsBecomeTransparent) {
-  QImage picture = Filled(48, 48, qRgb(255, 0, 0));
-  picture.setPixel(10, 10, qRgb(254, 0, 0));
-  picture.setPixel(11, 10, qRgb(255, 0, 1));
-  picture.setPixel(12, 10, kWhite);
-  const QImage shown = WithSeeThrough(picture);
-  EXPECT_EQ(shown.format(), QImage::Format_ARGB32);
-  for (int y = 0; y < 48; ++y) {
-    for (int x = 0; x < 48; ++x) {
-      const QRgb pixel = picture.pixel(x, y);
-      const bool clear = pixel == qRgb(255, 0, 0);
-      EXPECT_EQ(qAlpha(shown.pixel(x, y)), clear ? 0 : 255) << x << "," << y;
-      if (!clear) {
-        EXPECT_EQ(shown.pixel(x, y), pixel);
-      }
-    }
-  }
 }
 
 TEST(MakeStatBar, CopiesTheTopLeft150By12) {

@@ -6,7 +6,8 @@
 #include <memory>
 #include <set>
 
-#include "ui/Drawing.h"
+#include "ui/pictures/Drawing.h"
+#include "ui/platform/SeeThrough.h"
 #include "ui/pictures/Pictures.h"
 
 namespace vald {

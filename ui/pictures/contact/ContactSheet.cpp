@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-#include "ui/Drawing.h"
+#include "ui/pictures/Drawing.h"
+#include "ui/platform/SeeThrough.h"
 
 namespace vald {
 namespace {

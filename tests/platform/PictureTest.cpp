@@ -1,0 +1,108 @@
+// The picture control: see-through colour and pixel-exact scaling.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include "ui/platform/Picture.h"
+
+namespace vald {
+namespace {
+
+constexpr QRgb kBehind = 0xFF336699;
+
+// A 4 x 3 picture whose bottom-left pixel is `key`; white and red elsewhere.
+QImage TestPicture(QRgb key) {
+  QImage picture(4, 3, QImage::Format_RGB32);
+  const QRgb pixels[3][4] = {
+      {0xFFFFFFFF, 0xFFFF0000, 0xFF00FF00, 0xFFFFFFFF},
+      {0xFF0000FF, 0xFFFFFFFF, 0xFFFF0000, 0xFF101010},
+      {key, 0xFFFF0000, 0xFFFFFFFF, 0xFF808080},
+  };
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) picture.setPixel(x, y, pixels[y][x]);
+  }
+  return picture;
+}
+
+// What the control shows over a plain background, on a screen with `ratio`
+// device pixels to a pixel.
+QImage Shown(const QImage& picture, bool seeThrough, int ratio) {
+  QWidget parent;
+  Picture control(&parent);
+  control.SetPicture(picture);
+  control.SetSeeThrough(seeThrough);
+  control.resize(picture.size());
+  QImage screen(picture.size() * ratio, QImage::Format_RGB32);
+  screen.setDevicePixelRatio(ratio);
+  screen.fill(kBehind);
+  control.render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+  return screen;
+}
+
+struct Case {
+  QRgb key;
+  bool seeThrough;
+  int ratio;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << "key " << std::hex << c.key << (c.seeThrough ? " see-through" : " opaque") << std::dec << " x" << c.ratio;
+}
+
+class PictureTest : public ::testing::TestWithParam<Case> {};
+
+// Every pixel becomes a ratio x ratio block of exactly its colour, never a blend;
+// with see-through on, the pixels of the bottom-left colour show what is behind.
+TEST_P(PictureTest, ShowsEveryPixelAsABlockOfItsColour) {
+  const Case& c = GetParam();
+  const QImage picture = TestPicture(c.key);
+  const QImage screen = Shown(picture, c.seeThrough, c.ratio);
+  for (int y = 0; y < screen.height(); ++y) {
+    for (int x = 0; x < screen.width(); ++x) {
+      const QRgb own = picture.pixel(x / c.ratio, y / c.ratio);
+      const QRgb expected = c.seeThrough && own == c.key ? kBehind : own;
+      ASSERT_EQ(screen.pixel(x, y), expected) << x << ',' << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PictureTest,
+                         ::testing::Values(Case{0xFFFFFFFF, true, 1}, Case{0xFFFFFFFF, true, 2},
+                                           Case{0xFFFF0000, true, 2}, Case{0xFFFF0000, true, 3},
+                                           Case{0xFFFFFFFF, false, 2}));
+
+// Drawn into, the control shows the new pixels and the new see-through colour.
+TEST(PictureTest, ShowsTheNewPictureOnceItHasChanged) {
+  QWidget parent;
+  Picture control(&parent);
+  control.SetPicture(TestPicture(0xFFFFFFFF));
+  control.SetSeeThrough(true);
+  control.resize(4, 3);
+  QImage screen(4, 3, QImage::Format_RGB32);
+  control.render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+
+  control.picture().setPixel(0, 2, 0xFFFF0000);  // red is now the see-through colour
+  control.picture().setPixel(3, 0, 0xFF00FFFF);
+  control.PictureChanged();
+  screen.fill(kBehind);
+  control.render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+  EXPECT_EQ(screen.pixel(0, 0), 0xFFFFFFFFu);  // white shows now
+  EXPECT_EQ(screen.pixel(1, 0), kBehind);      // red is see-through
+  EXPECT_EQ(screen.pixel(3, 0), 0xFF00FFFFu);
+}
+
+TEST(PictureTest, NothingShowsBeforeAPictureIsSet) {
+  QWidget parent;
+  Picture control(&parent);
+  control.resize(4, 4);
+  QImage screen(4, 4, QImage::Format_RGB32);
+  screen.fill(kBehind);
+  control.render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(screen.pixel(x, y), kBehind);
+  }
+}
+
+}  // namespace
+}  // namespace vald

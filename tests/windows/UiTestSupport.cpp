@@ -1,0 +1,108 @@
+#include "UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/platform/MessageBoxes.h"
+
+namespace vald::test {
+
+Windows::Windows(Language language, uint32_t clockStart, uint32_t clockStep)
+    : clock(clockStart, clockStep), main(clock, language), data(main.game(), &main) {
+  main.SetDigitDialog(data);
+}
+
+void TypeInto(TValdData& dialog, int side, const QString& characters) {
+  for (int row = 0; row < characters.size(); ++row) {
+    QLineEdit* box = dialog.digitEdit(side, row);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, characters.mid(row, 1));
+  }
+}
+
+void PressOK(TValdData& dialog) {
+  QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
+}
+
+DialogPlayer::DialogPlayer(TValdData& dialog, Turn turn) : dialog_(dialog), turn_(std::move(turn)) {
+  dialog_.installEventFilter(this);
+}
+
+bool DialogPlayer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &dialog_ && event->type() == QEvent::Show && !event->spontaneous()) {
+    const int showing = ++showings_;
+    // Posted: runs once the dialog's modal loop is running.
+    QTimer::singleShot(0, this, [this, showing] { turn_(dialog_, showing); });
+  }
+  return false;
+}
+
+DialogPlayer::Turn PlayDigits(std::vector<std::string> digits) {
+  return [digits = std::move(digits), next = size_t{2}](TValdData& dialog, int showing) mutable {
+    if (showing == 1) {
+      TypeInto(dialog, 0, QString::fromStdString(digits[0]));
+      TypeInto(dialog, 1, QString::fromStdString(digits[1]));
+    } else {
+      const int loser = dialog.digitEdit(0, 0)->isEnabled() ? 0 : 1;
+      TypeInto(dialog, loser, QString::fromStdString(digits[next++ % digits.size()]));
+    }
+    PressOK(dialog);
+  };
+}
+
+TickWatch::TickWatch(QTimer& timer, Before before) : timer_(timer), before_(std::move(before)) {
+  timer_.installEventFilter(this);
+}
+
+bool TickWatch::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &timer_ && event->type() == QEvent::Timer &&
+      static_cast<QTimerEvent*>(event)->timerId() == timer_.timerId()) {
+    const int tick = ++ticks_;
+    if (before_ && !before_(tick)) return true;
+  }
+  return false;
+}
+
+void TypeSpeed(Windows& windows, const char* ms) {
+  QLineEdit* speed = windows.Control<QLineEdit>("Speed");
+  speed->setFocus();
+  speed->selectAll();
+  QTest::keyClicks(speed, QString::fromLatin1(ms));
+}
+
+BoxAnswerer::BoxAnswerer(QMessageBox::StandardButton answer, std::function<void(QMessageBox&)> before) {
+  SetMessageBoxAnswerer([this, answer, before](QMessageBox& box) {
+    ShownBox shown{box.windowTitle(), box.text(), box.icon(), {}, box.windowModality()};
+    for (QAbstractButton* button : box.buttons()) shown.buttons << button->text();
+    boxes_.push_back(shown);
+    if (before) before(box);
+    QAbstractButton* button = box.button(answer);
+    if (!button) button = box.buttons().constFirst();
+    if (box.isVisible()) QTest::mouseClick(button, Qt::LeftButton);
+  });
+}
+
+BoxAnswerer::~BoxAnswerer() { SetMessageBoxAnswerer({}); }
+
+void RunUntil(const std::function<bool()>& stop) {
+  QDeadlineTimer hang(60'000);
+  QTimer wake;  // so that a quiet loop still looks at the deadline
+  wake.start(100);
+  while (!stop()) {
+    if (hang.hasExpired()) {
+      ADD_FAILURE() << "still waiting after a minute";
+      return;
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+}  // namespace vald::test

@@ -1,0 +1,122 @@
+// What the window tests share: the two windows of one run on a scripted clock, a
+// player who answers the digit dialog, and one who answers message boxes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Random.h"
+#include "ui/windows/Data.h"
+#include "ui/windows/Main.h"
+
+namespace vald::test {
+
+// The main window and the digit dialog, made as the program makes them.
+struct Windows {
+  explicit Windows(Language language = Language::English, uint32_t clockStart = 0, uint32_t clockStep = 0);
+
+  Game& game() { return main.game(); }
+  TFighter& fighter(int side) { return game().state().Fighters[side]; }
+
+  // A declared control by its name; fails the test when it is missing.
+  template <typename T>
+  T* Control(const char* name) {
+    return Find<T>(main, name);
+  }
+  template <typename T>
+  T* DialogControl(const char* name) {
+    return Find<T>(data, name);
+  }
+
+  SteppingClock clock;
+  TValdMain main;
+  TValdData data;
+
+ private:
+  template <typename T>
+  static T* Find(QObject& parent, const char* name) {
+    T* found = parent.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << "no control " << name;
+    return found;
+  }
+};
+
+// Types ten digits (or any characters) into side's column, box by box, as a player would.
+void TypeInto(TValdData& dialog, int side, const QString& characters);
+// Clicks OK with the mouse.
+void PressOK(TValdData& dialog);
+
+// Acts at every showing of the dialog, once it runs its modal loop; counts the showings.
+class DialogPlayer : public QObject {
+ public:
+  using Turn = std::function<void(TValdData& dialog, int showing)>;
+  DialogPlayer(TValdData& dialog, Turn turn);
+  int showings() const { return showings_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TValdData& dialog_;
+  Turn turn_;
+  int showings_ = 0;
+};
+
+// The digits of the simulator's DIGITS list at each showing: first DIGITS 1 and 2,
+// then the next one for the loser's column. Returns the player's turn.
+DialogPlayer::Turn PlayDigits(std::vector<std::string> digits);
+
+// Sees every tick of a timer before its owner does. before (optional) gets the
+// tick's number, from 1; when it returns false the tick is swallowed.
+class TickWatch : public QObject {
+ public:
+  using Before = std::function<bool(int tick)>;
+  explicit TickWatch(QTimer& timer, Before before = {});
+  int ticks() const { return ticks_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QTimer& timer_;
+  Before before_;
+  int ticks_ = 0;
+};
+
+// Sets the speed as a player would, by typing into the Speed box.
+void TypeSpeed(Windows& windows, const char* ms);
+
+struct ShownBox {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon;
+  QStringList buttons;
+  Qt::WindowModality modality;
+};
+
+// Answers every message box with a click on `answer`, or on its first button
+// when it has no such button, and records it; `before` may act first (and then
+// the box is answered only if still open).
+class BoxAnswerer {
+ public:
+  explicit BoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok,
+                       std::function<void(QMessageBox&)> before = {});
+  ~BoxAnswerer();
+  const std::vector<ShownBox>& boxes() const { return boxes_; }
+
+ private:
+  std::vector<ShownBox> boxes_;
+};
+
+// Runs the event loop until stop() is true, checked after every event; fails
+// the test if that takes more than a minute (a hang, not a timing check).
+void RunUntil(const std::function<bool()>& stop);
+
+}  // namespace vald::test

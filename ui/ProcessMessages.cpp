@@ -1,9 +1,0 @@
-#include "ProcessMessages.h"
-
-#include <QCoreApplication>
-
-namespace vald {
-
-void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-
-}  // namespace vald

@@ -1,0 +1,77 @@
+#include "ui/pictures/Drawing.h"
+
+namespace vald {
+namespace {
+
+constexpr int kCell = 48;
+constexpr int kGraveCell = 8;
+constexpr int kOtherSide[2] = {1, 0};
+constexpr int kBarWidth = 150;
+constexpr int kBarHeight = 12;
+
+QImage AsRgb32(const QImage& image) {
+  return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+const QRgb* Row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
+
+QRgb* Row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+
+}  // namespace
+
+void CopyRect(QImage& dest, const Rect& destRect, const QImage& src, const Rect& srcRect, CopyMode mode) {
+  if (dest.format() != QImage::Format_RGB32) dest = dest.convertToFormat(QImage::Format_RGB32);
+  const QImage source = AsRgb32(src);
+  const bool mirrored = srcRect.right < srcRect.left;
+  const int srcWidth = mirrored ? srcRect.left - srcRect.right : srcRect.right - srcRect.left;
+  const int srcHeight = srcRect.bottom - srcRect.top;
+  const int destWidth = destRect.right - destRect.left;
+  const int destHeight = destRect.bottom - destRect.top;
+  if (srcWidth <= 0 || srcHeight <= 0 || destWidth <= 0 || destHeight <= 0) return;
+
+  for (int row = 0; row < destHeight; ++row) {
+    const int y = destRect.top + row;
+    const int sy = srcRect.top + row * srcHeight / destHeight;
+    if (y < 0 || y >= dest.height() || sy < 0 || sy >= source.height()) continue;
+    QRgb* out = Row(dest, y);
+    const QRgb* in = Row(source, sy);
+    for (int column = 0; column < destWidth; ++column) {
+      const int x = destRect.left + column;
+      const int step = column * srcWidth / destWidth;
+      const int sx = mirrored ? srcRect.left - 1 - step : srcRect.left + step;
+      if (x < 0 || x >= dest.width() || sx < 0 || sx >= source.width()) continue;
+      // Both pixels carry an opaque alpha byte in RGB32, so AND leaves it opaque.
+      out[x] = mode == CopyMode::And ? (out[x] & in[sx]) : in[sx];
+    }
+  }
+}
+
+QImage NewFighterPicture() {
+  QImage picture(kCell, kCell, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  return picture;
+}
+
+void DrawFighter(QImage& picture, const QImage& all, int side, int pose, int fighterClass) {
+  const int top = kCell * fighterClass;
+  const Rect source{kCell * (side + pose), top, kCell * (kOtherSide[side] + pose), top + kCell};
+  CopyRect(picture, {0, 0, kCell, kCell}, all, source, CopyMode::Normal);
+}
+
+void OverlayEffect(QImage& picture, const QImage& images, int cell) {
+  CopyRect(picture, {0, 0, kCell, kCell}, images, {0, kCell * cell, kCell, kCell * cell + kCell}, CopyMode::And);
+}
+
+void DrawGrave(QImage& picture, const QImage& images) {
+  const int top = kCell * kGraveCell;
+  CopyRect(picture, {0, 0, kCell, kCell}, images, {0, top, kCell, top + kCell}, CopyMode::Normal);
+}
+
+QImage MakeStatBar(const QImage& progress) {
+  QImage bar(kBarWidth, kBarHeight, QImage::Format_RGB32);
+  bar.fill(Qt::white);
+  CopyRect(bar, {0, 0, kBarWidth, kBarHeight}, progress, {0, 0, kBarWidth, kBarHeight}, CopyMode::Normal);
+  return bar;
+}
+
+}  // namespace vald

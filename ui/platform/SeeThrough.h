@@ -1,0 +1,17 @@
+// The see-through rule of the picture control: one colour of a picture shows
+// what lies behind it.
+#pragma once
+
+#include <QImage>
+
+namespace vald {
+
+// The colour of the bottom-left pixel: every pixel of this colour shows what lies
+// behind the picture.
+QRgb SeeThroughColour(const QImage& picture);
+
+// The image as shown on screen: an ARGB32 copy in which every pixel of the
+// see-through colour is fully transparent.
+QImage WithSeeThrough(const QImage& picture);
+
+}  // namespace vald

@@ -1,0 +1,151 @@
+#include "ui/windows/Data.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/platform/MessageBoxes.h"
+#include "ui/platform/ProcessMessages.h"
+#include "ui/platform/StrToInt.h"
+#include "ui/platform/WindowFont.h"
+
+namespace vald {
+
+namespace {
+
+constexpr int kRows = 10;
+constexpr int kFillPasses = 10;
+
+QPushButton* NewButton(QWidget* parent, const char* name, const std::string& caption, int left, int top) {
+  auto* button = new QPushButton(QString::fromStdString(caption), parent);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(left, top, 43, 17);
+  return button;
+}
+
+QLabel* NewSideLabel(QWidget* parent, const char* name, const char* caption, int left, int width) {
+  auto* label = new QLabel(QLatin1String(caption), parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  label->setGeometry(left, 0, width, 12);
+  return label;
+}
+
+QLineEdit* NewDigitEdit(QWidget* parent, int side, int row) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QStringLiteral("DigitEdits[%1][%2]").arg(side).arg(row));
+  edit->setFrame(false);
+  // The box is only six pixels wide: the digit gets all of it, without the
+  // edit's usual inner margins.
+  edit->setTextMargins(-2, 0, -2, 0);
+  QFont small = edit->font();
+  small.setPointSize(7);
+  edit->setFont(small);
+  edit->setMaxLength(1);
+  edit->setGeometry(30 + 48 * side, 1 + 12 * row, 6, 12);
+  return edit;
+}
+
+}  // namespace
+
+TValdData::TValdData(Game& game, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      game_(game) {
+  setObjectName(QStringLiteral("ValdData"));
+  setWindowTitle(QStringLiteral("10 Data"));
+  setFont(WindowFont());
+  setFixedSize(150, 127);
+  // Centred on the screen the first time; later showings keep the last position.
+  move(screen()->availableGeometry().center() - rect().center());
+
+  Label1 = NewSideLabel(this, "Label1", "One", 0, 22);
+  Label2 = NewSideLabel(this, "Label2", "Two", 48, 24);
+  OK = NewButton(this, "OK", game_.texts().Ui(kTextOK), 96, 0);
+  OK->setDefault(true);
+  Ran = NewButton(this, "Ran", game_.texts().Ui(kTextRandom), 96, 24);
+  connect(OK, &QPushButton::clicked, this, &TValdData::OKClick);
+  connect(Ran, &QPushButton::clicked, this, &TValdData::RanClick);
+
+  // Made after the buttons, so they follow them in the tab order.
+  for (int side = 0; side < 2; ++side) {
+    for (int row = 0; row < kRows; ++row) {
+      DigitEdits[side][row] = NewDigitEdit(this, side, row);
+      game_.state().Digits[side][row] = 0;
+    }
+  }
+  OK->setFocus();
+}
+
+void TValdData::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) FormShow();
+  QDialog::showEvent(event);
+}
+
+void TValdData::FormShow() {
+  const BattleState& state = game_.state();
+  for (int side = 0; side < 2; ++side) {
+    for (int row = 0; row < kRows; ++row) {
+      QLineEdit* edit = DigitEdits[side][row];
+      edit->setText(QString::number(state.Digits[side][row]));
+      // The winner of the last battle keeps its fighter: its column is greyed.
+      edit->setEnabled(side != state.Attacker);
+    }
+  }
+}
+
+void TValdData::OKClick() {
+  DigitTable& digits = game_.state().Digits;
+  for (int side = 0; side < 2; ++side) {
+    for (int row = 0; row < kRows; ++row) {
+      const std::optional<int32_t> value = StrToInt(DigitEdits[side][row]->text());
+      if (!value) {
+        // What was stored before this box stays stored.
+        ShowMessageBox(this, QStringLiteral("You must enter numbers, can't chars"), QStringLiteral("Something wrong!"),
+                       BoxButtons::Ok);
+        return;
+      }
+      digits[side][row] = *value;
+    }
+  }
+  Close();
+}
+
+void TValdData::RanClick() {
+  // The user sees the digits roll and may type, click or close meanwhile; a close
+  // asked for during the fill waits for its end.
+  ++runningFills_;
+  for (int pass = 0; pass < kFillPasses; ++pass) {
+    for (int side = 0; side < 2; ++side) {
+      for (int row = 0; row < kRows; ++row) {
+        DigitEdits[side][row]->setText(QString::number(game_.generator().Random(10)));
+        ProcessMessages();
+      }
+    }
+  }
+  --runningFills_;
+  if (runningFills_ == 0 && closeAsked_) Close();
+}
+
+void TValdData::Close() {
+  if (runningFills_ > 0) {
+    closeAsked_ = true;
+    return;
+  }
+  closeAsked_ = false;
+  QDialog::reject();
+}
+
+void TValdData::reject() { Close(); }
+
+void TValdData::keyPressEvent(QKeyEvent* event) {
+  // There is no cancel button: Escape does nothing.
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace vald

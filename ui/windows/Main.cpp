@@ -1,0 +1,184 @@
+#include "ui/windows/Main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "ui/pictures/Drawing.h"
+#include "ui/platform/Labels.h"
+#include "ui/platform/Picture.h"
+#include "ui/platform/UpDown.h"
+#include "ui/platform/VirtualKeys.h"
+#include "ui/platform/WindowFont.h"
+#include "ui/pictures/Pictures.h"
+
+namespace vald {
+
+namespace {
+
+constexpr int kClientWidth = 440;
+constexpr int kClientHeight = 233;
+constexpr int kFirstRowTop = 90;
+constexpr int kMaxAttribute = 255;
+constexpr int kSlowest = 1000;
+constexpr int kStartSpeed = 250;
+
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+TValdMain::TValdMain(Clock& clock, Language language)
+    : QWidget(nullptr, kFrame), game_(clock, language), pictures_(LoadPictures()) {
+  game_.SetDisplay(*this);
+  setObjectName(QStringLiteral("ValdMain"));
+  setWindowTitle(QString::fromLatin1(kTitle));
+  setFixedSize(kClientWidth, kClientHeight);
+  setFont(WindowFont());
+  QPalette buttonFace = palette();
+  buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+  setPalette(buttonFace);
+  setAutoFillBackground(true);
+  move(screen()->availableGeometry().center() - rect().center());
+
+  // The status line, the speed label and the strip first: they lie behind the
+  // fighters and the stat labels.
+  Status = NewLabel(this, 160, 216);
+  Status->setObjectName(QStringLiteral("Status"));
+  Label21 = NewLabel(this, 8, 216);
+  Label21->setObjectName(QStringLiteral("Label21"));
+  SetCaption(Label21, QString::fromStdString(game_.texts().Ui(kTextSpeed)));
+  Image1 = new Picture(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->SetPicture(pictures_.Image1);
+  Image1->SetSeeThrough(true);
+  Image1->setGeometry(QRect(QPoint(0, 74), pictures_.Image1.size()));
+
+  Start = new QPushButton(QString::fromStdString(game_.texts().Ui(kTextStart)), this);
+  Start->setObjectName(QStringLiteral("Start"));
+  Start->setGeometry(104, 214, 49, 17);
+  Start->setDefault(true);
+  Speed = new QLineEdit(this);
+  Speed->setObjectName(QStringLiteral("Speed"));
+  Speed->setFrame(false);
+  Speed->setGeometry(42, 216, 39, 12);
+  SpeedUD = new UpDown(Speed, 1, kSlowest, kStartSpeed, this);
+  SpeedUD->setObjectName(QStringLiteral("SpeedUD"));
+  SpeedUD->setGeometry(81, 216, 19, 12);
+  setTabOrder(Start, Speed);
+
+  ActionTimer = new QTimer(this);
+  ActionTimer->setObjectName(QStringLiteral("ActionTimer"));
+  ActionTimer->setTimerType(Qt::PreciseTimer);
+  ActionTimer->setInterval(SpeedUD->Position());
+
+  connect(Start, &QPushButton::clicked, this, &TValdMain::StartClick);
+  connect(ActionTimer, &QTimer::timeout, this, &TValdMain::ActionTimerTimer);
+  connect(SpeedUD, &UpDown::Changing, this, &TValdMain::SpeedUDChanging);
+  connect(Speed, &QLineEdit::textChanged, this, &TValdMain::SpeedChange);
+
+  CreateSide(0);
+  CreateSide(1);
+  // The edit box, the arrows and the button stand above every label and picture.
+  Speed->raise();
+  SpeedUD->raise();
+  Start->raise();
+  Start->setFocus();
+
+  // Key preview: the restore keys see every key press of this window first.
+  qApp->installEventFilter(this);
+}
+
+void TValdMain::CreateSide(int side) {
+  FighterImages[side] = new Picture(this);
+  FighterImages[side]->setGeometry(64 + 192 * side, 32, 48, 48);
+  FighterImages[side]->SetSeeThrough(true);
+
+  const int valueLeft = 64 + 204 * side;
+  QFont bold = font();
+  bold.setBold(true);
+  QPalette blue = palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  for (int row = 0; row < kStatRows; ++row) {
+    const int top = kFirstRowTop + kLabelHeight * row;
+    QLabel* value = NewLabel(this, valueLeft, top);
+    value->setFont(bold);
+    value->setPalette(blue);
+    ValueLabels[side][row] = value;
+
+    QLabel* caption = NewLabel(this, 8 + 208 * side, top);
+    // Covers the other side's over-long bars behind its text.
+    caption->setAutoFillBackground(true);
+    SetCaption(caption, QString::fromStdString(game_.texts().Ui(row)));
+    CaptionLabels[side][row] = caption;
+  }
+
+  for (int row = kFirstBarRow; row < kStatRows; ++row) {
+    auto* bar = new Picture(this);
+    bar->SetPicture(MakeStatBar(pictures_.Progress));
+    bar->setGeometry(valueLeft - 2, kFirstRowTop + kLabelHeight * row, 0, kLabelHeight);
+    bar->lower();
+    StatBars[side][row - kFirstBarRow] = bar;
+    barMaxima_[side][row - kFirstBarRow] = kMaxAttribute;
+  }
+}
+
+void TValdMain::StartClick() { game_.StartClick(); }
+
+void TValdMain::ActionTimerTimer() { game_.ActionTimerTimer(); }
+
+void TValdMain::SpeedUDChanging() { SetInterval(SpeedUD->Position()); }
+
+void TValdMain::SpeedChange() { SetInterval(SpeedUD->Position()); }
+
+void TValdMain::SetInterval(int ms) {
+  // A new interval restarts a running timer's wait; the same one leaves it alone.
+  if (ActionTimer->interval() != ms) ActionTimer->setInterval(ms);
+}
+
+void TValdMain::FormKeyDown(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers held = event.modifiers();
+  game_.RestoreKeys(VirtualKey(event.key()), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier));
+}
+
+bool TValdMain::eventFilter(QObject* watched, QEvent* event) {
+  // A key press reaches this window first, then the control with the focus: seen
+  // here once, and passed on.
+  if (event->type() == QEvent::KeyPress && !closed_ && watched == static_cast<QObject*>(windowHandle())) {
+    FormKeyDown(*static_cast<QKeyEvent*>(event));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TValdMain::keyPressEvent(QKeyEvent* event) {
+  // Start is the default button: Enter that no control has used presses it.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    Start->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TValdMain::closeEvent(QCloseEvent* event) {
+  closed_ = true;
+  ActionTimer->stop();
+  event->accept();
+  // The digit dialog and any open box go at once, with the window they belong to.
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (child->isWindow() && child->isVisible()) child->hide();
+  }
+  // Ends the main loop and every loop nested in it (a message box, the digit
+  // dialog); a tick that is still on the stack unwinds through display calls that
+  // now do nothing. The widgets are destroyed only when the program has left its
+  // main loop.
+  QCoreApplication::exit(0);
+}
+
+}  // namespace vald

@@ -1,0 +1,118 @@
+// The display calls of the battle rules, carried out on the main window's controls.
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/windows/BarWidth.h"
+#include "ui/windows/Data.h"
+#include "ui/pictures/Drawing.h"
+#include "ui/platform/Labels.h"
+#include "ui/windows/Main.h"
+#include "ui/platform/MessageBoxes.h"
+#include "ui/platform/Picture.h"
+#include "ui/platform/ProcessMessages.h"
+#include "ui/pictures/Pictures.h"
+
+namespace vald {
+
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// A fighter picture gets its 48 x 48 surface at its first drawing.
+QImage& Surface(Picture& image) {
+  if (image.picture().isNull()) image.picture() = NewFighterPicture();
+  return image.picture();
+}
+
+}  // namespace
+
+void TValdMain::SetTimerOn(bool on) {
+  if (closed_) return;
+  if (!on) {
+    ActionTimer->stop();
+  } else if (!ActionTimer->isActive()) {
+    // Switching on a running timer leaves its wait alone.
+    ActionTimer->start();
+  }
+}
+
+void TValdMain::SetFighterLeft(int side, int x) {
+  if (closed_) return;
+  FighterImages[side]->move(x, FighterImages[side]->y());
+}
+
+void TValdMain::DrawFighter(int side, int pose) {
+  if (closed_) return;
+  Picture& image = *FighterImages[side];
+  vald::DrawFighter(Surface(image), pictures_.All, side, pose, game_.state().Fighters[side].Class);
+  image.PictureChanged();
+}
+
+void TValdMain::OverlayEffect(int side, int cell) {
+  if (closed_) return;
+  Picture& image = *FighterImages[side];
+  vald::OverlayEffect(Surface(image), pictures_.Images, cell);
+  image.PictureChanged();
+}
+
+void TValdMain::DrawGrave(int side) {
+  if (closed_) return;
+  Picture& image = *FighterImages[side];
+  vald::DrawGrave(Surface(image), pictures_.Images);
+  image.PictureChanged();
+}
+
+void TValdMain::ProcessMessages() {
+  if (closed_) return;
+  vald::ProcessMessages();
+}
+
+void TValdMain::SetStatus(const std::string& text) {
+  if (closed_) return;
+  SetCaption(Status, Text(text));
+}
+
+void TValdMain::RefreshStats() {
+  if (closed_) return;
+  for (int side = 0; side < 2; ++side) {
+    const TFighter& f = game_.state().Fighters[side];
+    barMaxima_[side][kHP - kFirstBarRow] = f.MaxHP;
+    barMaxima_[side][kMP - kFirstBarRow] = f.MaxMP;
+    barMaxima_[side][kExp - kFirstBarRow] = f.NextExp;
+    SetCaption(ValueLabels[side][kClass], Text(game_.texts().ClassName(f.Class)));
+    for (int row = kLevel; row < kStatRows; ++row) SetCaption(ValueLabels[side][row], QString::number(f[row]));
+    for (int row = kFirstBarRow; row < kStatRows; ++row) {
+      Picture* bar = StatBars[side][row - kFirstBarRow];
+      // A bar's width is what it shows: nothing at 0 or below.
+      bar->resize(std::max(0, BarWidth(f[row], barMaxima_[side][row - kFirstBarRow])), kLabelHeight);
+    }
+  }
+}
+
+void TValdMain::SetValueLabel(int side, int row, const std::string& text) {
+  if (closed_) return;
+  SetCaption(ValueLabels[side][row], Text(text));
+}
+
+void TValdMain::SetStartCaption(const std::string& text) {
+  if (closed_) return;
+  Start->setText(Text(text));
+}
+
+void TValdMain::ClickStart() {
+  if (closed_) return;
+  Start->click();
+}
+
+void TValdMain::ShowDigitDialog() {
+  if (closed_) return;
+  ValdData_->exec();
+}
+
+void TValdMain::MessageBox(const std::string& text, const std::string& caption) {
+  if (closed_) return;
+  ShowMessageBox(this, Text(text), Text(caption), BoxButtons::Ok);
+}
+
+}  // namespace vald
