@@ -66,8 +66,10 @@ TEST(Simulator, StopsAfterTheTickThatEndsTheNthBattle) {
 
 TEST(Simulator, ReadableLogAndSummary) {
   const SimOptions options = Options({"0000000000", "9999999999"}, 0, 3);
+  SimOptions logged = options;
+  logged.output = SimOutput::Log;
   std::ostringstream out;
-  const SimSummary summary = RunSimulation(Options({"0000000000", "9999999999"}, 0, 3, SimOutput::Log), out);
+  const SimSummary summary = RunSimulation(logged, out);
   WriteSummary(summary, out);
   EXPECT_EQ(summary.battles, 3);
   EXPECT_EQ(summary.wins[0] + summary.wins[1], 3);
