@@ -58,5 +58,5 @@ else
   failed=$((failed + 1))
   echo "SUMMARIES DIFFER: $quiet"
 fi
-echo "traces on $platform: $passed passed, $failed failed"
+echo "$platform: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
