@@ -15,8 +15,8 @@ class SoftExtended {
  public:
   constexpr SoftExtended() = default;  // +0
 
-  // Exact: every 64-bit integer fits the mantissa.
-  constexpr SoftExtended(int64_t value) {  // NOLINT(google-explicit-constructor): mixes with integers as a real does
+  // Exact: every 64-bit integer fits the mantissa. Implicit, so integers mix in as with long double.
+  constexpr SoftExtended(int64_t value) {
     if (value == 0) return;
     const bool negative = value < 0;
     const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
@@ -88,7 +88,7 @@ class SoftExtended {
   static constexpr SoftExtended Quieted(SoftExtended nan) { return FromBits(nan.signExponent_, nan.mantissa_ | kQuietBit); }
 
   // Of two operands at least one of which is NaN, the hardware's choice: the one with the larger
-  // mantissa (the first on a tie), made quiet.
+  // mantissa (the positive one on a tie), made quiet.
   static constexpr SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
     const bool aNaN = Unpack(a).kind == Kind::NaN;
     const bool bNaN = Unpack(b).kind == Kind::NaN;
