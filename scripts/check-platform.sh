@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the engine for another platform, or with the software extended real, and checks that
 # valdrim-sim writes the same traces there as the native build on a set of long runs.
-#   soft   the software extended real on this machine (its tests run too)
+#   soft   the software extended real on this machine
 #   wasm   emscripten, run under Node.js
-#   arm64  Debian's cross compiler, run under qemu-user (the core tests run too)
+#   arm64  Debian's cross compiler, run under qemu-user
+# Each runs its tests (the core tests) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +20,7 @@ esac
 
 cmake --preset "$platform" >/dev/null
 cmake --build --preset "$platform" -j "$(nproc)"
-if [ "$platform" != wasm ]; then ctest --preset "$platform" -j "$(nproc)"; fi
+ctest --preset "$platform" -j "$(nproc)"
 
 # The native reference: the long double build.
 [ -f build/debug/build.ninja ] || cmake --preset debug >/dev/null
