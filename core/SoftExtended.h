@@ -35,7 +35,9 @@ class SoftExtended {
   constexpr uint16_t SignExponent() const { return signExponent_; }
   constexpr uint64_t Mantissa() const { return mantissa_; }
 
-  friend constexpr SoftExtended operator-(SoftExtended a) { return FromBits(static_cast<uint16_t>(a.signExponent_ ^ kSignBit), a.mantissa_); }
+  friend constexpr SoftExtended operator-(SoftExtended a) {
+    return FromBits(static_cast<uint16_t>(a.signExponent_ ^ kSignBit), a.mantissa_);
+  }
   friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false); }
   friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
   friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
