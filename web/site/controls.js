@@ -39,10 +39,12 @@ export class UpDown {
 
 // A repeating timer: while on, onTick runs once per interval. Switching it on
 // while it is on leaves its wait alone; a new interval starts the wait afresh.
+// The browser's setTimeout and clearTimeout unless given others.
 export class ActionTimer {
-  constructor(interval, onTick) {
+  constructor(interval, onTick, timeouts = globalThis) {
     this.interval = interval;
     this.onTick = onTick;
+    this.timeouts = timeouts;
     this.handle = null;
   }
 
@@ -52,7 +54,7 @@ export class ActionTimer {
 
   setOn(on) {
     if (!on) {
-      clearTimeout(this.handle);
+      this.timeouts.clearTimeout(this.handle);
       this.handle = null;
     } else if (this.handle === null) {
       this.schedule();
@@ -63,13 +65,13 @@ export class ActionTimer {
     if (ms === this.interval) return;
     this.interval = ms;
     if (this.on) {
-      clearTimeout(this.handle);
+      this.timeouts.clearTimeout(this.handle);
       this.schedule();
     }
   }
 
   schedule() {
-    this.handle = setTimeout(() => {
+    this.handle = this.timeouts.setTimeout(() => {
       this.schedule();
       this.onTick();
     }, this.interval);
