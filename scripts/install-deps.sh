@@ -8,6 +8,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-arphic-uming
+  emscripten             # the WebAssembly build of the engine
+  nodejs                 # runs that build
+  g++-aarch64-linux-gnu  # the ARM64 cross build
+  qemu-user              # runs it
 )
 
 missing=()

@@ -66,13 +66,17 @@ TEST(Random, StateSearchHelperFindsChosenDraws) {
 }
 
 TEST(RealArith, TruncCutsTowardsZero) {
-  EXPECT_EQ(Trunc(2.99L), 2);
-  EXPECT_EQ(Trunc(-0.95L), 0);
-  EXPECT_EQ(Trunc(-2.0L), -2);
-  EXPECT_EQ(Trunc(-2.5L), -2);
-  EXPECT_EQ(Trunc(2147483647.9L), 2147483647);
-  EXPECT_EQ(Trunc(1e12L), std::numeric_limits<int32_t>::min());
-  EXPECT_EQ(Trunc(std::numeric_limits<Real>::quiet_NaN()), std::numeric_limits<int32_t>::min());
+  const Real zero = 0;
+  EXPECT_EQ(Trunc(2.99_r), 2);
+  EXPECT_EQ(Trunc(-0.95_r), 0);
+  EXPECT_EQ(Trunc(-2.0_r), -2);
+  EXPECT_EQ(Trunc(-2.5_r), -2);
+  EXPECT_EQ(Trunc(2147483647.9_r), 2147483647);
+  EXPECT_EQ(Trunc(-2147483648.9_r), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(Trunc(2147483648_r), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(Trunc(1000000000000_r), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(Trunc(zero / zero), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(Trunc(1 / zero), std::numeric_limits<int32_t>::min());
 }
 
 TEST(RealArith, ExtendedPrecisionDecidesWholeNumbers) {
