@@ -6,3 +6,5 @@ scripts/install-deps.sh
 cmake --preset debug
 cmake --build --preset debug -j "$(nproc)"
 ctest --preset debug -j "$(nproc)"
+# The web page, built from the same engine, in Debian's Chromium.
+web/test.sh

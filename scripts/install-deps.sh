@@ -12,7 +12,11 @@ packages=(
   nodejs                 # runs that build
   g++-aarch64-linux-gnu  # the ARM64 cross build
   qemu-user              # runs it
+  chromium               # the web page's tests, headless
 )
+
+# npm for the web page's test tools, unless Node.js came with its own.
+if ! command -v npm >/dev/null; then packages+=(npm); fi
 
 missing=()
 for p in "${packages[@]}"; do
