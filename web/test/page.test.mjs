@@ -290,17 +290,40 @@ describe('a battle as the player sees it', () => {
     test(`mid-battle screenshot, ${chinese ? 'Chinese' : 'English'}, on a dense screen`, kTimeout, async () => {
       const dense = await launchBrowser({ deviceScaleFactor: 2 });
       try {
-        const page = await openGame(dense.context, site.url, { chinese, query: '?clock=30000&step=11&record' });
+        const page = await openGame(dense.context, site.url, { chinese, query: '?clock=5000000&step=333&record' });
         await page.locator('#Speed').fill('120');
         await page.locator('#Start').click();
         await page.locator('#ValdData').waitFor();
-        await typeDigits(page, 0, '3141592653');
-        await typeDigits(page, 1, '2718281828');
+        await typeDigits(page, 0, '9182736450');
+        await typeDigits(page, 1, '5647382910');
         await page.locator('#OK').click();
-        await page.waitForFunction(() => window.valdrim.recorded.filter((line) => line.startsWith('overlay 1')).length >= 1);
+        // Stopped in the tick of the first Max Hit on side Two, before the next tick redraws it.
+        await page.waitForFunction(() => window.valdrim.recorded.includes('overlay 1 6'));
         await page.locator('#Start').click();
-        // One frame for the last drawing to show.
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        const lines = await recorded(page);
+        assert.equal(lines.filter((line) => line === 'tick').length, lines.slice(0, lines.indexOf('overlay 1 6')).filter((line) => line === 'tick').length);
+        // The mark's red background turned the white around the fighter red, and
+        // red is now what shows through, wherever it lies.
+        const shown = await page.locator('canvas.fighter').nth(1).evaluate((canvas) => {
+          const { data } = canvas.getContext('2d').getImageData(0, 0, 48, 48);
+          const picture = window.valdrim.fighterPictures[1].data;
+          let red = 0;
+          let redShowing = 0;
+          let opaque = 0;
+          for (let at = 0; at < data.length; at += 4) {
+            if (data[at + 3] === 255) ++opaque;
+            if (picture[at] === 255 && picture[at + 1] === 0 && picture[at + 2] === 0) {
+              ++red;
+              if (data[at + 3] !== 0) ++redShowing;
+            }
+          }
+          return { bottomLeftAlpha: data[47 * 48 * 4 + 3], red, redShowing, opaque };
+        });
+        assert.equal(shown.bottomLeftAlpha, 0);
+        assert.ok(shown.red > 100, `${shown.red} red pixels`);
+        assert.equal(shown.redShowing, 0);
+        assert.ok(shown.opaque > 100, 'the figure and the mark show');
         mkdirSync(screenshotDir, { recursive: true });
         const file = join(screenshotDir, `battle-${chinese ? 'zh' : 'en'}.png`);
         writeFileSync(file, await page.locator('#ValdMain').screenshot());
