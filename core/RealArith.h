@@ -18,7 +18,7 @@ namespace vald {
 using Real = SoftExtended;
 
 inline constexpr int32_t Trunc(Real x) { return x.TruncToInt32(); }
-inline constexpr Real Sqrt(Real x) { return x.Sqrt(); }
+inline Real Sqrt(Real x) { return x.Sqrt(); }
 
 #else
 

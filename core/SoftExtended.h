@@ -5,6 +5,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -14,8 +15,8 @@ class SoftExtended {
  public:
   constexpr SoftExtended() = default;  // +0
 
-  // Exact: every 64-bit integer fits the mantissa.
-  constexpr SoftExtended(int64_t value) {  // NOLINT(google-explicit-constructor): mixes with integers as a real does
+  // Exact: every 64-bit integer fits the mantissa. Implicit, so integers mix in as with long double.
+  constexpr SoftExtended(int64_t value) {
     if (value == 0) return;
     const bool negative = value < 0;
     const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
@@ -40,7 +41,7 @@ class SoftExtended {
   friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
   friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
 
-  constexpr SoftExtended Sqrt() const;
+  SoftExtended Sqrt() const;
   // Drops the fraction. Outside the 32-bit range, and for NaN, the "integer indefinite" INT32_MIN.
   constexpr int32_t TruncToInt32() const;
 
@@ -87,7 +88,7 @@ class SoftExtended {
   static constexpr SoftExtended Quieted(SoftExtended nan) { return FromBits(nan.signExponent_, nan.mantissa_ | kQuietBit); }
 
   // Of two operands at least one of which is NaN, the hardware's choice: the one with the larger
-  // mantissa (the first on a tie), made quiet.
+  // mantissa (the positive one on a tie), made quiet.
   static constexpr SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
     const bool aNaN = Unpack(a).kind == Kind::NaN;
     const bool bNaN = Unpack(b).kind == Kind::NaN;
@@ -214,13 +215,17 @@ class SoftExtended {
     return RoundAndPack(negative, exponent, (U128{high} << 64) | low | (inexact ? 1 : 0));
   }
 
-  // The largest r with r * r <= n, for n of at least 2^126 (so r has bit 63 set).
-  static constexpr uint64_t IntegerSqrt(U128 n) {
-    uint64_t root = 0;
-    for (uint64_t bit = kIntegerBit; bit != 0; bit >>= 1) {
-      const uint64_t candidate = root | bit;
-      if (U128{candidate} * candidate <= n) root = candidate;
-    }
+  // The largest r with r * r <= n, for n of at least 2^126 (so r has bit 63 set). A double
+  // estimate and one Newton step come within one of it; the exact steps after them settle it,
+  // so the result never depends on the estimate.
+  static uint64_t IntegerSqrt(U128 n) {
+    constexpr uint64_t kMax = ~uint64_t{0};
+    const double estimate = std::sqrt(static_cast<double>(static_cast<uint64_t>(n >> 64))) * 4294967296.0;
+    uint64_t root = estimate >= 18446744073709551616.0 ? kMax : static_cast<uint64_t>(estimate);
+    const U128 newton = (U128{root} + n / root) >> 1;
+    root = newton > kMax ? kMax : static_cast<uint64_t>(newton);
+    while (U128{root} * root > n) --root;
+    while (root != kMax && U128{root + 1} * (root + 1) <= n) ++root;
     return root;
   }
 
@@ -228,7 +233,7 @@ class SoftExtended {
   uint16_t signExponent_ = 0;
 };
 
-constexpr SoftExtended SoftExtended::Sqrt() const {
+inline SoftExtended SoftExtended::Sqrt() const {
   const Unpacked x = Unpack(*this);
   if (x.kind == Kind::NaN) return Quieted(*this);
   if (x.kind == Kind::Zero) return *this;

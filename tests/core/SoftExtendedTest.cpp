@@ -310,6 +310,8 @@ TEST(SoftExtendedAgainstHardware, HardCases) {
     c.Sub(smallestNormal, c.Mul(tiny, n));
     c.Mul(largest, c.Div(n, c.FromInt(k + 1)));
   }
+  // Two NaNs with the same payload: the positive one.
+  c.AllBinary(SideBySide(Bits{0xffff, 0xc000000000000001u}), SideBySide(Bits{0x7fff, 0xc000000000000001u}));
   // 21 / 20 x 200 + 10.
   const SideBySide x = c.Add(c.Mul(c.Div(c.FromInt(21), c.FromInt(20)), c.FromInt(200)), c.FromInt(10));
   c.CheckTrunc(x);
