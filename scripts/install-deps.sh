@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that Valdrim needs to build, test and play.
+# Installs the Debian 12 packages that Valdrim needs to build, test, package and play.
 # Only missing packages are installed; sudo is used where we are not root.
 set -euo pipefail
 
@@ -14,6 +14,12 @@ packages=(
   qemu-user              # runs it
   libc6:arm64            # its C library's iconv modules, which the ARM64 tests need under qemu-user
   chromium               # the web page's tests, headless
+  qt6-translations-l10n  # Qt's own buttons (OK, Yes, No) in the desktop's language
+  desktop-file-utils     # desktop-file-validate, for the install-tree test
+  appstream              # appstreamcli validate, for the install-tree test
+  groff-base             # groff, to check the manual pages
+  file                   # CPack's DEB generator finds the programs' libraries with it
+  lintian                # checks the Debian package
 )
 
 # npm for the web page's test tools, unless Node.js came with its own.
