@@ -11,3 +11,5 @@ ctest --preset debug -j "$(nproc)"
 scripts/check-platform.sh soft
 scripts/check-platform.sh wasm
 scripts/check-platform.sh arm64
+# The web page, built from the same engine, in Debian's Chromium.
+web/test.sh

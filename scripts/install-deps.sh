@@ -8,18 +8,22 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-arphic-uming
+  emscripten             # the WebAssembly build of the engine
+  nodejs                 # runs that build
+  g++-aarch64-linux-gnu  # the ARM64 cross build
+  qemu-user              # runs it
+  libc6:arm64            # its C library's iconv modules, which the ARM64 tests need under qemu-user
+  chromium               # the web page's tests, headless
   qt6-translations-l10n  # Qt's own buttons (OK, Yes, No) in the desktop's language
   desktop-file-utils     # desktop-file-validate, for the install-tree test
   appstream              # appstreamcli validate, for the install-tree test
   groff-base             # groff, to check the manual pages
   file                   # CPack's DEB generator finds the programs' libraries with it
   lintian                # checks the Debian package
-  emscripten             # the WebAssembly build of the engine
-  nodejs                 # runs that build
-  g++-aarch64-linux-gnu  # the ARM64 cross build
-  qemu-user              # runs it
-  libc6:arm64            # its C library's iconv modules, which the ARM64 tests need under qemu-user
 )
+
+# npm for the web page's test tools, unless Node.js came with its own.
+if ! command -v npm >/dev/null; then packages+=(npm); fi
 
 missing=()
 for p in "${packages[@]}"; do
