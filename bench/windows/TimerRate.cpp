@@ -2,8 +2,8 @@
 // the floor: a bare Qt window doing the same visible work per tick (BareWindow).
 // The two take turns in the same run, a few rounds per speed, the first of each
 // round alternating, so that a busy machine slows both alike; each round prints
-// both rates, their ratio and the processor time each used, and the medians and
-// the ratio's spread follow.
+// both rates, their ratio and the processor time each used (per cent of the
+// time, and per tick), and the medians and the ratio's spread follow.
 //
 //   valdrim-timer-rate [--rounds N] [--paints] [SECONDS] [SPEED ...]
 //       (default: 3 rounds of 3 seconds each, speeds 1 and 250)
@@ -124,8 +124,9 @@ double ProcessorSeconds() {
 }
 
 struct Sample {
-  double rate = 0;  // ticks per second
-  double cpu = 0;   // processor time over wall time, in per cent
+  double rate = 0;     // ticks per second
+  double cpu = 0;      // processor time over wall time, in per cent
+  double cpuTick = 0;  // processor time per tick, in microseconds
 };
 
 double Median(std::vector<double> values) {
@@ -154,7 +155,7 @@ class Measurement {
     const long count = ticks() - before;
     stop();
     if (paints_ != nullptr) PrintPaints(who, count);
-    return {static_cast<double>(count) / wall, 100.0 * cpu / wall};
+    return {static_cast<double>(count) / wall, 100.0 * cpu / wall, 1e6 * cpu / static_cast<double>(std::max(1L, count))};
   }
 
  private:
@@ -204,12 +205,12 @@ int main(int argc, char* argv[]) {
   if (options.paints) qApp->installEventFilter(&paints);
   Measurement measurement(options, options.paints ? &paints : nullptr);
 
-  std::printf("%-6s %-7s %10s %10s %7s %9s %10s\n", "speed", "round", "game/s", "floor/s", "ratio", "game cpu%",
-              "floor cpu%");
+  std::printf("%-6s %-7s %10s %10s %7s %9s %10s %12s %13s\n", "speed", "round", "game/s", "floor/s", "ratio",
+              "game cpu%", "floor cpu%", "game us/tick", "floor us/tick");
   for (const int ms : options.speeds) {
     speed->setText(QString::number(ms));
     bare.SetInterval(ms);
-    std::vector<double> games, floors, ratios, gameCpus, floorCpus;
+    std::vector<double> games, floors, ratios, gameCpus, floorCpus, gameTicks, floorTicks;
     for (int round = 1; round <= options.rounds; ++round) {
       auto runGame = [&] {
         return measurement.Run("game", [&] { start->click(); }, [&] { start->click(); }, [&] { return counter.ticks; });
@@ -231,11 +232,14 @@ int main(int argc, char* argv[]) {
       ratios.push_back(game.rate / floor.rate);
       gameCpus.push_back(game.cpu);
       floorCpus.push_back(floor.cpu);
-      std::printf("%-6d %-7d %10.1f %10.1f %7.3f %9.2f %10.2f\n", ms, round, game.rate, floor.rate, ratios.back(),
-                  game.cpu, floor.cpu);
+      gameTicks.push_back(game.cpuTick);
+      floorTicks.push_back(floor.cpuTick);
+      std::printf("%-6d %-7d %10.1f %10.1f %7.3f %9.2f %10.2f %12.0f %13.0f\n", ms, round, game.rate, floor.rate,
+                  ratios.back(), game.cpu, floor.cpu, game.cpuTick, floor.cpuTick);
     }
-    std::printf("%-6d %-7s %10.1f %10.1f %7.3f %9.2f %10.2f\n", ms, "median", Median(games), Median(floors),
-                Median(ratios), Median(gameCpus), Median(floorCpus));
+    std::printf("%-6d %-7s %10.1f %10.1f %7.3f %9.2f %10.2f %12.0f %13.0f\n", ms, "median", Median(games),
+                Median(floors), Median(ratios), Median(gameCpus), Median(floorCpus), Median(gameTicks),
+                Median(floorTicks));
     const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
     std::printf("%-6d %-7s %29s %.3f-%.3f\n", ms, "spread", "ratio", *low, *high);
     std::fflush(stdout);
