@@ -10,6 +10,8 @@ namespace vald {
 namespace {
 
 constexpr Qt::Alignment kAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+// The width QPainter::drawText gives a line that is not to wrap.
+constexpr qreal kUnboundedLine = 0x01000000;
 
 // Line breaks, tabs and other control characters, which QPainter::drawText
 // treats in its own ways.
@@ -50,7 +52,7 @@ bool Label::LaidOut() {
   layout_.beginLayout();
   QTextLine line = layout_.createLine();
   if (line.isValid()) {
-    line.setLineWidth(0x01000000);
+    line.setLineWidth(kUnboundedLine);
     line.setPosition(QPointF(0, 0));
   }
   layout_.endLayout();
