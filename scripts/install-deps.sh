@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that Valdrim needs to build, test and play.
+# Installs the Debian 12 packages that Valdrim needs to build, test, package and play.
 # Only missing packages are installed; sudo is used where we are not root.
 set -euo pipefail
 
@@ -8,6 +8,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-arphic-uming
+  qt6-translations-l10n  # Qt's own buttons (OK, Yes, No) in the desktop's language
+  desktop-file-utils     # desktop-file-validate, for the install-tree test
+  appstream              # appstreamcli validate, for the install-tree test
+  groff-base             # groff, to check the manual pages
+  file                   # CPack's DEB generator finds the programs' libraries with it
+  lintian                # checks the Debian package
 )
 
 missing=()

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QPixmap>
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -125,6 +126,38 @@ TEST_F(ProgramIconTest, Holds32And16PixelPicturesOfSixteenColours) {
     EXPECT_GT(transparent, 0) << size;
     EXPECT_LT(transparent, size * size) << size;
   }
+}
+
+// Every size is a whole-number blow-up of a drawn picture: each pixel a square
+// block of one colour, never a blend, so the icon stays crisp on any screen.
+TEST(ProgramIconImageTest, EverySizeIsABlockBlowUpOfTheDrawnPicture) {
+  struct Case {
+    int size, drawn;
+  };
+  const Case cases[] = {{16, 16}, {32, 32}, {48, 16}, {64, 32}, {128, 32}, {256, 32}};
+  for (const Case& c : cases) {
+    const QImage drawn = QImage(QStringLiteral(":/valdrim/pictures/Icon%1.png").arg(c.drawn))
+                             .convertToFormat(QImage::Format_ARGB32);
+    const QImage image = ProgramIconImage(c.size);
+    ASSERT_EQ(image.size(), QSize(c.size, c.size)) << c.size;
+    const int factor = c.size / c.drawn;
+    int mismatches = 0;
+    for (int y = 0; y < c.size; ++y)
+      for (int x = 0; x < c.size; ++x) mismatches += image.pixel(x, y) != drawn.pixel(x / factor, y / factor);
+    EXPECT_EQ(mismatches, 0) << c.size;
+  }
+}
+
+TEST(ProgramIconImageTest, NoPictureForSizesOutsideTheSet) {
+  for (const int size : {0, 8, 24, 40, 96, 512}) EXPECT_TRUE(ProgramIconImage(size).isNull()) << size;
+}
+
+TEST_F(ProgramIconTest, HoldsEverySize) {
+  QList<QSize> expected;
+  for (const int size : kIconSizes) expected << QSize(size, size);
+  QList<QSize> sizes = ProgramIcon().availableSizes();
+  std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+  EXPECT_EQ(sizes, expected);
 }
 
 }  // namespace

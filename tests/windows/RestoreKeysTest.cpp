@@ -1,6 +1,8 @@
 // The hidden Ctrl and Alt keys, pressed as keys on the window.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QKeySequence>
 #include <QPushButton>
@@ -68,6 +70,29 @@ const KeyCase kKeyCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keys, RestoreKeysTest,
                          ::testing::Combine(::testing::ValuesIn(kKeyCases), ::testing::Values("Start", "Speed")));
+
+// Where the keyboard map turns Ctrl+Alt+F1 into its console-switch key and the
+// desktop lets it through, it still restores both, as Ctrl+Alt+F1 does.
+TEST(RestoreKeysConsoleSwitchTest, CountsAsTheFKeyItCameFrom) {
+  struct Case {
+    quint32 keysym;
+    int hp, mp;
+  };
+  const Case cases[] = {{0x1008FE01, 200, 90}, {0x1008FE02, 1, 1}};  // XF86Switch_VT_1, _2
+  for (const Case& c : cases) {
+    Windows w;
+    w.main.show();
+    TFighter& one = w.fighter(0);
+    one.HP = 50;
+    one.MaxHP = 200;
+    one.MP = 30;
+    one.MaxMP = 90;
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::ControlModifier | Qt::AltModifier, 0, c.keysym, 0);
+    QCoreApplication::sendEvent(w.main.windowHandle(), &press);
+    EXPECT_EQ(one.HP, c.hp) << std::hex << c.keysym;
+    EXPECT_EQ(one.MP, c.mp) << std::hex << c.keysym;
+  }
+}
 
 // The keys are seen before the control with the focus, which still gets them.
 TEST(RestoreKeysPassOnTest, TheFocusedControlStillHandlesTheKey) {

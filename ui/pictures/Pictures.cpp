@@ -1,6 +1,9 @@
 #include "ui/pictures/Pictures.h"
 
+#include <QPixmap>
 #include <QString>
+#include <algorithm>
+#include <iterator>
 
 namespace vald {
 namespace {
@@ -17,10 +20,19 @@ const Pictures& LoadPictures() {
   return pictures;
 }
 
+QImage ProgramIconImage(int size) {
+  if (std::find(std::begin(kIconSizes), std::end(kIconSizes), size) == std::end(kIconSizes)) return {};
+  // The larger drawn picture that the size is a whole multiple of.
+  const int drawn = size % 32 == 0 ? 32 : 16;
+  const QImage picture = QImage(QStringLiteral(":/valdrim/pictures/Icon%1.png").arg(drawn))
+                             .convertToFormat(QImage::Format_ARGB32);
+  // Without smoothing and by a whole factor, every pixel becomes a square block.
+  return picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 QIcon ProgramIcon() {
   QIcon icon;
-  icon.addFile(QStringLiteral(":/valdrim/pictures/Icon32.png"), QSize(32, 32));
-  icon.addFile(QStringLiteral(":/valdrim/pictures/Icon16.png"), QSize(16, 16));
+  for (const int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
   return icon;
 }
 

@@ -17,7 +17,16 @@ struct Pictures {
 // Decoded from the program's own resources on first use; nothing is read from disk.
 const Pictures& LoadPictures();
 
-// The program icon, 32 x 32 and 16 x 16 in 16 colours.
+// The sizes of the program icon in pixels. 16 and 32 are drawn; every other size
+// is a whole-number blow-up of one of them (48 of the 16, the rest of the 32),
+// each pixel a square block, so the icon stays crisp at any size. No drawn picture
+// fits 24 by a whole number, so there is none.
+inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+// The program icon at one of kIconSizes, Format_ARGB32; a null image for any other size.
+QImage ProgramIconImage(int size);
+
+// The program icon at every one of kIconSizes.
 QIcon ProgramIcon();
 
 }  // namespace vald

@@ -145,7 +145,7 @@ void TValdMain::SetInterval(int ms) {
 
 void TValdMain::FormKeyDown(const QKeyEvent& event) {
   const Qt::KeyboardModifiers held = event.modifiers();
-  game_.RestoreKeys(VirtualKey(event.key()), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier));
+  game_.RestoreKeys(VirtualKey(event), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier));
 }
 
 bool TValdMain::eventFilter(QObject* watched, QEvent* event) {

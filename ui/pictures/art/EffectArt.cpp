@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 
 #include "ui/pictures/art/Colours.h"
 #include "ui/pictures/art/EffectArt.h"
@@ -9,14 +10,15 @@ namespace {
 // Effects are ANDed onto a fighter: white leaves it alone, so only the marks
 // themselves are drawn, and the bottom-left pixel stays pure white except on
 // the Max Hit mark, whose red background becomes the new see-through colour.
-constexpr QRgb kPastels[5] = {qRgb(255, 196, 228), qRgb(188, 222, 255), qRgb(196, 248, 196), qRgb(255, 240, 168),
-                              qRgb(222, 202, 255)};
+constexpr QRgb kAuraColours[4] = {qRgb(0, 176, 255), qRgb(236, 40, 200), qRgb(0, 200, 110), qRgb(130, 70, 255)};
 constexpr Ramp kFire{qRgb(255, 232, 80), qRgb(255, 140, 20), qRgb(226, 36, 20)};
 constexpr Ramp kBlaster{qRgb(255, 120, 60), qRgb(232, 30, 30), qRgb(150, 10, 20)};
 constexpr Ramp kDragon{qRgb(140, 230, 110), qRgb(50, 170, 60), qRgb(20, 96, 40)};
+// Fire that reads over any figure: after an AND its reds stay red.
+constexpr Ramp kBlaze{qRgb(255, 224, 64), qRgb(255, 96, 32), qRgb(230, 30, 20)};
 constexpr QRgb kDragonEye = qRgb(255, 230, 40);
 constexpr QRgb kFang = qRgb(246, 246, 236);
-constexpr Ramp kStraw{qRgb(252, 232, 140), qRgb(230, 190, 70), qRgb(170, 124, 30)};
+constexpr Ramp kStraw{qRgb(252, 236, 176), qRgb(240, 210, 136), qRgb(184, 148, 88)};
 constexpr QRgb kTie = qRgb(170, 50, 40);
 constexpr Ramp kNail{qRgb(220, 224, 232), qRgb(150, 154, 166), qRgb(84, 88, 100)};
 constexpr Ramp kSmoke{qRgb(200, 200, 204), qRgb(156, 156, 162), qRgb(112, 112, 120)};
@@ -26,23 +28,32 @@ constexpr QRgb kBlastYellow = qRgb(255, 236, 90);
 constexpr QRgb kMaxRed = qRgb(255, 0, 0);
 constexpr QRgb kMaxYellow = qRgb(255, 238, 0);
 constexpr QRgb kMaxEdge = qRgb(255, 160, 0);
-constexpr QRgb kMaxLetter = qRgb(140, 0, 0);
+constexpr QRgb kMaxLetter = qRgb(72, 0, 0);
 constexpr QRgb kHitYellow = qRgb(255, 232, 40);
-constexpr QRgb kHitRed = qRgb(220, 20, 20);
+constexpr QRgb kHitRed = qRgb(220, 0, 0);
+constexpr QRgb kHitOrange = qRgb(255, 80, 32);
 constexpr Ramp kStone{qRgb(196, 198, 206), qRgb(150, 152, 162), qRgb(100, 102, 114)};
 constexpr QRgb kCarving = qRgb(64, 64, 76);
 constexpr Ramp kTurf{qRgb(130, 200, 90), qRgb(80, 150, 60), qRgb(110, 80, 50)};
 
+// Sparkles in strong colours on a ring around the caster, with specks
+// between: an AND can only darken, so the aura is drawn in colours dark and
+// saturated enough to show over the window and to tint a figure.
 void Aura(Canvas& c) {
-  for (int y = 1; y < 47; ++y) {
-    for (int x = 1; x < 47; ++x) {
-      const int roll = Noise(x, y, 7);
-      if (roll < 12) c.Dot(x, y, kPastels[Noise(x, y, 8) % 5]);
-      if (roll >= 253) {
-        const QRgb colour = kPastels[Noise(x, y, 9) % 5];
-        c.Box(x - 1, y, x + 1, y, colour);
-        c.Box(x, y - 1, x, y + 1, colour);
-      }
+  constexpr int kSparkles = 14;
+  for (int i = 0; i < kSparkles; ++i) {
+    const double turn = 2.0 * std::numbers::pi * (i + 0.5) / kSparkles;
+    const int x = static_cast<int>(std::lround(24.0 + 20.5 * std::cos(turn)));
+    const int y = static_cast<int>(std::lround(24.0 + 20.5 * std::sin(turn)));
+    const QRgb colour = kAuraColours[i % 4];
+    const int arm = i % 2 == 0 ? 3 : 2;
+    c.Box(x - arm, y, x + arm, y, colour);
+    c.Box(x, y - arm, x, y + arm, colour);
+    c.Box(x - 1, y - 1, x + 1, y + 1, colour);
+  }
+  for (int y = 2; y < 46; ++y) {
+    for (int x = 2; x < 46; ++x) {
+      if (Noise(x, y, 7) < 5) c.Dot(x, y, kAuraColours[Noise(x, y, 8) % 4]);
     }
   }
 }
@@ -79,66 +90,62 @@ void FireBlaster(Canvas& c) {
 }
 
 void Inferno(Canvas& c) {
-  // Fire widening to the left from the dragon's open jaws.
-  c.Polygon({{30, 18}, {20, 11}, {12, 7}, {3, 5}, {8, 11}, {1, 15}, {6, 20}, {1, 26}, {8, 29}, {4, 35}, {14, 32},
-             {22, 27}, {30, 22}},
-            kFire.dark);
-  c.Polygon({{30, 19}, {18, 13}, {8, 11}, {12, 16}, {5, 20}, {11, 24}, {7, 29}, {18, 27}, {30, 21}}, kFire.mid);
-  c.Polygon({{30, 19}, {18, 17}, {11, 19}, {16, 22}, {12, 25}, {20, 24}, {30, 21}}, kFire.light);
-  // The head faces left; its neck leaves through the bottom-right corner.
-  c.Polygon({{38, 18}, {47, 14}, {47, 45}, {36, 45}, {41, 30}}, kDragon.mid);
-  c.Polygon({{47, 20}, {47, 45}, {43, 45}, {45, 30}}, kDragon.dark);
-  for (int y = 26; y <= 42; y += 4) c.Line(38 + (y - 26) / 6, y, 42, y - 1, kDragon.light);
-  c.Polygon({{36, 6}, {39, 0}, {40, 6}}, kDragon.dark);
-  c.Polygon({{41, 5}, {47, 0}, {45, 8}}, kDragon.dark);
-  c.Polygon({{26, 12}, {30, 9}, {36, 5}, {43, 4}, {47, 8}, {47, 16}, {43, 19}, {34, 18}, {26, 18}}, kDragon.mid);
-  c.Polygon({{26, 12}, {30, 9}, {36, 5}, {43, 4}, {45, 6}, {36, 8}, {29, 12}}, kDragon.light);
-  c.Polygon({{28, 22}, {36, 20}, {43, 19}, {44, 23}, {36, 25}, {29, 25}}, kDragon.mid);
-  c.Line(29, 25, 36, 25, kDragon.dark);
-  c.Dot(29, 18, kFang);
-  c.Dot(32, 18, kFang);
-  c.Dot(31, 21, kFang);
-  c.Dot(28, 13, kDragon.dark);
-  c.Line(35, 8, 39, 8, kDragon.dark);
-  c.Box(36, 9, 38, 10, kDragonEye);
-  c.Dot(37, 10, kOutline);
+  // The dragon's head looks in from the top-right corner, its neck leaving
+  // through the right edge, so that the fire, not the dragon, covers the target.
+  c.Polygon({{47, 5}, {41, 3}, {38, 1}, {37, 4}, {33, 5}, {28, 9}, {29, 13}, {34, 14}, {38, 13}, {42, 17}, {47, 18}},
+            kDragon.mid);
+  c.Polygon({{47, 5}, {41, 3}, {38, 1}, {37, 4}, {33, 5}, {30, 8}, {40, 6}, {47, 8}}, kDragon.light);
+  c.Polygon({{38, 13}, {42, 17}, {47, 18}, {47, 13}, {41, 11}}, kDragon.dark);
+  c.Polygon({{29, 11}, {34, 12}, {37, 15}, {31, 16}, {28, 14}}, kDragon.dark);
+  c.Box(37, 6, 39, 7, kDragonEye);
+  c.Dot(38, 7, kOutline);
+  c.Dot(31, 10, kFang);
+  c.Dot(33, 14, kFang);
   c.Outline(kOutline);
-}
-
-// A bundle of straw from (x0, y0) to (x1, y1), its stalks drawn along it.
-void Bundle(Canvas& c, int x0, int y0, int x1, int y1, int pen) {
-  c.Line(x0, y0, x1, y1, kStraw.mid, pen);
-  c.Line(x0, y0 - pen / 3, x1, y1 - pen / 3, kStraw.light);
-  c.Line(x0 + pen / 3, y0 + pen / 3, x1 + pen / 3, y1 + pen / 3, kStraw.dark);
+  // The fire pours from the jaws down over the target, widening as it goes.
+  c.Polygon({{30, 11}, {24, 12}, {14, 18}, {4, 22}, {8, 27}, {2, 33}, {8, 37}, {5, 44}, {14, 41}, {20, 44}, {24, 36},
+             {30, 34}, {27, 27}, {33, 20}, {30, 16}},
+            kBlaze.dark);
+  c.Polygon({{30, 12}, {22, 15}, {14, 21}, {10, 25}, {13, 28}, {8, 34}, {14, 35}, {13, 40}, {20, 36}, {26, 31}, {24, 26},
+             {30, 19}},
+            kBlaze.mid);
+  c.Polygon({{29, 13}, {22, 17}, {17, 23}, {16, 28}, {20, 30}, {23, 25}, {27, 19}}, kBlaze.light);
 }
 
 void StrawDoll(Canvas& c) {
   const Ramp& s = kStraw;
-  // Legs, arms and body, each a tied bundle; the head a round knot with a tuft.
-  Bundle(c, 21, 33, 15, 44, 5);
-  Bundle(c, 27, 33, 33, 44, 5);
-  Bundle(c, 6, 23, 42, 23, 5);
-  c.Polygon({{18, 19}, {30, 19}, {31, 36}, {17, 36}}, s.mid);
-  for (int x = 19; x <= 29; x += 3) c.Line(x, 20, x, 35, s.dark);
-  c.Line(20, 20, 20, 35, s.light);
-  c.Polygon({{22, 2}, {24, 0}, {26, 2}, {28, 0}, {27, 4}, {21, 4}, {20, 0}}, s.dark);
-  c.Ellipse(15, 3, 33, 20, s.mid);
-  for (int x = 18; x <= 30; x += 3) c.Line(24, 4, x, 19, s.dark);
-  c.Box(18, 5, 20, 7, s.light);
-  c.Box(19, 19, 29, 20, kTie);
+  // A plain, boldly outlined doll: legs, arms, body and round head, a few
+  // stalks and red ties; its outline is what stays clear over a figure.
+  c.Polygon({{19, 34}, {23, 34}, {19, 44}, {14, 44}}, s.mid);
+  c.Polygon({{25, 34}, {29, 34}, {34, 44}, {29, 44}}, s.mid);
+  c.Box(8, 22, 40, 26, s.mid);
+  c.Box(8, 22, 40, 22, s.light);
+  c.Polygon({{18, 20}, {30, 20}, {31, 36}, {17, 36}}, s.mid);
+  c.Line(20, 21, 20, 35, s.light);
+  c.Line(27, 21, 27, 35, s.dark);
+  // A tuft of loose stalks on top, and frayed ends at the hands and feet.
+  c.Polygon({{20, 6}, {21, 1}, {23, 4}, {25, 1}, {26, 4}, {28, 1}, {28, 6}}, s.dark);
+  c.Ellipse(15, 4, 33, 21, s.mid);
+  c.Ellipse(17, 6, 24, 12, s.light);
+  for (int y = 22; y <= 26; y += 2) {
+    c.Dot(7, y, s.dark);
+    c.Dot(41, y, s.dark);
+  }
+  for (int x = 14; x <= 34; x += 2) {
+    if (x <= 19 || x >= 29) c.Dot(x, 45, s.dark);
+  }
+  c.Box(19, 20, 29, 21, kTie);
   c.Box(18, 30, 30, 31, kTie);
-  c.Box(9, 21, 10, 25, kTie);
-  c.Box(38, 21, 39, 25, kTie);
-  c.Box(16, 41, 19, 42, kTie);
-  c.Box(29, 41, 32, 42, kTie);
+  c.Box(10, 22, 11, 26, kTie);
+  c.Box(37, 22, 38, 26, kTie);
+  c.Outline(kOutline);
   c.Outline(kOutline);
   // The nail goes in from the left and out through the right of the head.
-  c.Box(3, 11, 42, 12, kNail.mid);
-  c.Box(3, 10, 40, 10, kNail.light);
-  c.Box(3, 13, 42, 13, kNail.dark);
-  c.Polygon({{43, 10}, {47, 12}, {43, 14}}, kNail.mid);
-  c.Box(1, 5, 3, 18, kNail.dark);
-  c.Box(1, 5, 2, 17, kNail.light);
+  c.Box(3, 11, 42, 13, kNail.dark);
+  c.Box(3, 11, 41, 11, kNail.light);
+  c.Polygon({{43, 10}, {47, 12}, {43, 15}}, kNail.dark);
+  c.Box(1, 6, 4, 18, kNail.dark);
+  c.Box(1, 6, 2, 17, kNail.light);
 }
 
 void FlameArrow(Canvas& c) {
@@ -153,8 +160,8 @@ void FlameArrow(Canvas& c) {
 }
 
 // The word MAX in 9 x 10 letters with 2-pixel strokes.
-void MaxWord(Canvas& c, int left, int top) {
-  const std::initializer_list<Ink> ink{{'#', kMaxLetter}};
+void MaxWord(Canvas& c, int left, int top, QRgb colour) {
+  const std::initializer_list<Ink> ink{{'#', colour}};
   c.Stamp(left, top,
           {"##.....##", "###...###", "####.####", "##.###.##", "##..#..##", "##.....##", "##.....##", "##.....##",
            "##.....##", "##.....##"},
@@ -173,12 +180,20 @@ void MaxHit(Canvas& c) {
   c.Fill(kMaxRed);
   c.Star(24, 24, 24, 13, 12, 0, kMaxEdge);
   c.Star(24, 24, 21, 12, 12, 0, kMaxYellow);
-  MaxWord(c, 8, 19);
+  // Each letter stands in a one-pixel rim of white, which leaves whatever lies
+  // below unchanged, so the dark letters keep an edge over any figure.
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) MaxWord(c, 8 + dx, 19 + dy, kWhite);
+  MaxWord(c, 8, 19, kMaxLetter);
 }
 
+// A starburst with a thick red rim and an orange-red body around a yellow
+// core: after an AND over any armour the rim and body stay red.
 void Hit(Canvas& c) {
-  c.Star(24, 22, 11, 5, 8, 20, kHitYellow);
-  c.Outline(kHitRed);
+  c.Star(24, 22, 17, 8, 8, 20, kHitRed);
+  c.Star(24, 22, 14, 6, 8, 20, kHitOrange);
+  c.Star(24, 22, 8, 4, 8, 20, kHitYellow);
+  c.Outline(kOutline);
 }
 
 void Grave(Canvas& c) {

@@ -17,10 +17,11 @@ constexpr Ramp kRedBlade{qRgb(255, 128, 116), qRgb(222, 32, 44), qRgb(140, 12, 3
 constexpr Ramp kGoldRing{qRgb(255, 246, 150), qRgb(248, 204, 40), qRgb(196, 140, 20)};
 constexpr QRgb kGuard = qRgb(236, 188, 52);
 constexpr QRgb kFeather = qRgb(196, 200, 218);
+constexpr QRgb kGrip = qRgb(96, 56, 32);
 
 constexpr Ramp kBodies[3] = {
     {qRgb(252, 250, 238), qRgb(234, 228, 208), qRgb(190, 180, 156)},
-    {qRgb(255, 226, 194), qRgb(238, 192, 146), qRgb(190, 138, 94)},
+    {qRgb(246, 248, 255), qRgb(200, 208, 226), qRgb(132, 142, 170)},
     {qRgb(255, 250, 168), qRgb(248, 216, 60), qRgb(202, 156, 28)},
 };
 
@@ -58,47 +59,67 @@ void Crusader(Canvas& c, int pose) {
   c.Outline(kOutline);
 }
 
-// A slash trail: part of a ring of outer radius r around (cx, cy), from angle
-// a0 to a1 in degrees clockwise from the right, thin where it starts and
-// thickest where the blade now is.
-void Trail(Canvas& c, double cx, double cy, double r, double a0, double a1, const Ramp& ramp) {
-  for (int y = 0; y < c.Height(); ++y) {
-    for (int x = 0; x < c.Width(); ++x) {
-      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-      const double angle = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
-      if (angle < a0 || angle > a1) continue;
-      const double along = (angle - a0) / (a1 - a0);
-      const double width = 1.0 + 6.0 * along * along;
-      const double d = std::sqrt(dx * dx + dy * dy);
-      if (d > r || d < r - width) continue;
-      c.Dot(x, y, d > r - 1.5 ? ramp.mid : d < r - width + 1.0 ? ramp.dark : ramp.light);
+// The arm's swing, as three thin streaks on circles around (cx, cy) at radii
+// r, r - 4 and r - 8, running from angle a0 to a1 in degrees clockwise from
+// the right; each thickens towards the blade and the inner ones start later.
+void SlashStreaks(Canvas& c, double cx, double cy, double r, double a0, double a1, const Ramp& ramp) {
+  const QRgb tones[3] = {ramp.mid, ramp.light, ramp.light};
+  for (int streak = 0; streak < 3; ++streak) {
+    const double radius = r - 4 * streak, start = a0 + 22 * streak;
+    for (int y = 0; y < c.Height(); ++y) {
+      for (int x = 0; x < c.Width(); ++x) {
+        const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+        const double angle = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+        if (angle < start || angle > a1) continue;
+        const double width = 0.5 + 1.0 * (angle - start) / (a1 - start);
+        if (std::abs(std::sqrt(dx * dx + dy * dy) - radius) < width) c.Dot(x, y, tones[streak]);
+      }
     }
   }
 }
 
+// A straight red blade from the cross guard at (x0, y0) to its point at
+// (x1, y1), the grip running back from the guard into the hand.
+void HolyBlade(Canvas& c, int x0, int y0, int x1, int y1) {
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  const double ux = dx / length, uy = dy / length;
+  const auto at = [&](double along, double across) {
+    return QPoint(static_cast<int>(std::lround(x0 + ux * along - uy * across)),
+                  static_cast<int>(std::lround(y0 + uy * along + ux * across)));
+  };
+  c.Polygon({at(0, -2), at(length - 3, -2), at(length + 0.5, 0), at(length - 3, 2), at(0, 2)}, kRedBlade.mid);
+  c.Line(at(1, -1).x(), at(1, -1).y(), at(length - 3, -1).x(), at(length - 3, -1).y(), kRedBlade.light);
+  c.Line(at(1, 1).x(), at(1, 1).y(), at(length - 3, 1).x(), at(length - 3, 1).y(), kRedBlade.dark);
+  c.Line(at(-5, 0).x(), at(-5, 0).y(), at(-1, 0).x(), at(-1, 0).y(), kGrip, 2);
+  c.Line(at(0, -4).x(), at(0, -4).y(), at(0, 4).x(), at(0, 4).y(), kGuard, 2);
+}
+
+// A gold cross on the breast.
+void Emblem(Canvas& c, int x, int y) {
+  c.Box(x + 2, y, x + 3, y + 7, kGuard);
+  c.Box(x, y + 2, x + 5, y + 3, kGuard);
+  c.Box(x + 3, y + 1, x + 3, y + 7, kGoldRing.dark);
+  c.Box(x + 4, y + 3, x + 5, y + 3, kGoldRing.dark);
+}
+
 void Paladin(Canvas& c, int pose) {
   const Ramp& body = kBodies[1];
-  if (pose == 0) {
-    // A broad blade raised above the head, ready to come down.
-    c.Line(32, 10, 23, 1, kRedBlade.mid, 3);
-    c.Line(30, 9, 22, 1, kRedBlade.light);
-    c.Line(33, 10, 24, 1, kRedBlade.dark);
-    c.Dot(22, 0, kRedBlade.mid);
-    c.Line(30, 13, 35, 8, kGuard, 2);
-  }
   Egg(c, body);
+  Emblem(c, 15, 27);
   c.Box(12, 14, 32, 16, kHeadband.mid);
   c.Box(12, 14, 32, 14, kHeadband.light);
   c.Polygon({{12, 14}, {5, 18}, {3, 23}, {8, 20}, {12, 17}}, kHeadband.dark);
   c.Polygon({{12, 15}, {7, 22}, {8, 26}, {11, 21}, {13, 17}}, kHeadband.mid);
   if (pose == 0) {
-    Hand(c, 34, 14, body);
+    // Held upright before the body, the blade beside the head, ready to come down.
+    HolyBlade(c, 36, 24, 36, 3);
+    Hand(c, 35, 28, body);
   } else {
-    Trail(c, 22.0, 24.0, 22.0, -105.0, 28.0, kRedBlade);
-    c.Polygon({{35, 29}, {46, 36}, {45, 39}, {33, 33}}, kRedBlade.mid);
-    c.Line(35, 29, 46, 36, kRedBlade.light);
-    c.Line(33, 27, 31, 33, kGuard, 2);
-    Hand(c, 31, 30, body);
+    // Brought down and forward: the swing still streaks behind the blade.
+    SlashStreaks(c, 21.0, 27.0, 21.0, -100.0, 18.0, kRedBlade);
+    HolyBlade(c, 34, 31, 46, 40);
+    Hand(c, 31, 31, body);
   }
   c.Outline(kOutline);
 }
@@ -111,23 +132,38 @@ void Halo(Canvas& c, int left, int top) {
 }
 
 void Wings(Canvas& c) {
-  c.Polygon({{14, 16}, {6, 10}, {1, 12}, {3, 18}, {1, 22}, {4, 27}, {2, 31}, {8, 33}, {14, 30}}, kOffWhite);
+  c.Polygon({{14, 16}, {6, 10}, {2, 12}, {3, 18}, {2, 22}, {4, 27}, {3, 31}, {8, 33}, {14, 30}}, kOffWhite);
   c.Line(4, 18, 12, 20, kFeather);
   c.Line(4, 26, 12, 26, kFeather);
   c.Line(7, 12, 13, 17, kFeather);
 }
 
+// Beaten up high behind the back as the halo is thrown.
+void RaisedWings(Canvas& c) {
+  c.Polygon({{15, 22}, {12, 10}, {8, 3}, {4, 2}, {5, 7}, {2, 9}, {4, 14}, {2, 17}, {5, 21}, {3, 24}, {10, 27}}, kOffWhite);
+  c.Line(6, 5, 12, 14, kFeather);
+  c.Line(4, 11, 12, 19, kFeather);
+  c.Line(4, 19, 11, 24, kFeather);
+}
+
 void Sadhu(Canvas& c, int pose) {
   const Ramp& body = kBodies[2];
-  Wings(c);
-  Egg(c, body);
   if (pose == 0) {
+    Wings(c);
+    Egg(c, body);
     Halo(c, 13, 1);
   } else {
-    // The halo flies ahead of the face, trailing speed lines.
-    Halo(c, 30, 4);
-    c.Line(20, 4, 27, 4, kGoldRing.mid);
-    c.Line(22, 8, 28, 8, kGoldRing.mid);
+    RaisedWings(c);
+    Egg(c, body);
+    // The halo is hurled at the opponent and spins ahead of the face,
+    // bright streaks marking its path.
+    c.Line(14, 4, 28, 10, kGoldRing.mid, 2);
+    c.Line(12, 9, 27, 14, kGoldRing.light, 2);
+    c.Line(16, 14, 27, 17, kGoldRing.mid);
+    c.Ellipse(28, 6, 46, 17, kGoldRing.dark);
+    c.Ellipse(28, 6, 46, 16, kGoldRing.mid);
+    c.Box(32, 6, 38, 6, kGoldRing.light);
+    c.Ellipse(32, 9, 42, 13, kWhite);
   }
   c.Outline(kOutline);
 }

@@ -12,6 +12,7 @@ constexpr QRgb kGrip = qRgb(96, 56, 32);
 constexpr QRgb kGold = qRgb(236, 188, 52);
 constexpr QRgb kJewel = qRgb(210, 30, 60);
 constexpr Ramp kPlume{qRgb(255, 150, 170), qRgb(232, 80, 110), qRgb(160, 36, 72)};
+constexpr Ramp kLanceSteel{qRgb(240, 244, 250), qRgb(180, 186, 200), qRgb(112, 118, 136)};
 
 // The three knights share one body and differ in armour, weapon and crest.
 struct KnightLook {
@@ -70,27 +71,41 @@ void Body(Canvas& c, const Ramp& a) {
 
 void Crest(Canvas& c, int tier) {
   if (tier == 1) {
-    c.Stamp(9, 0, {"g.g.g.g", "ggggggg", "grgggrg"}, {{'g', kGold}, {'r', kJewel}});
+    c.Stamp(9, 1, {"g..g..g", "gg.g.gg", "ggggggg", "grgggrg"}, {{'g', kGold}, {'r', kJewel}});
   } else if (tier == 2) {
     // A plume rising from the crown of the helmet and falling behind it.
-    c.Line(13, 4, 9, 1, kPlume.mid, 3);
-    c.Line(9, 1, 4, 2, kPlume.mid, 3);
-    c.Line(4, 2, 2, 7, kPlume.mid, 3);
-    c.Line(2, 7, 2, 12, kPlume.dark, 2);
-    c.Line(12, 3, 9, 0, kPlume.light);
-    c.Line(8, 0, 4, 1, kPlume.light);
+    c.Polygon({{14, 5}, {12, 2}, {8, 2}, {5, 4}, {4, 8}, {4, 13}, {6, 12}, {7, 8}, {9, 6}, {12, 6}}, kPlume.mid);
+    c.Line(12, 3, 8, 3, kPlume.light);
+    c.Line(7, 4, 5, 6, kPlume.light);
+    c.Line(5, 9, 5, 12, kPlume.dark);
   }
 }
 
-// A cone from a round base at (x0, y0) to its point at (x1, y1).
-void Cone(Canvas& c, int x0, int y0, int x1, int y1, int halfWidth, const Ramp& r) {
+// A jousting lance from the hand guard at (x0, y0) to its point at (x1, y1):
+// a long, slim shaft tapering to a steel tip, a pennant tied below the tip.
+void Lance(Canvas& c, int x0, int y0, int x1, int y1, const Ramp& wood) {
   const double dx = x1 - x0, dy = y1 - y0;
   const double length = std::sqrt(dx * dx + dy * dy);
-  const int px = static_cast<int>(std::lround(-dy / length * halfWidth));
-  const int py = static_cast<int>(std::lround(dx / length * halfWidth));
-  c.Polygon({{x0 + px, y0 + py}, {x0 - px, y0 - py}, {x1, y1}}, r.mid);
-  c.Line(x0 - px / 2, y0 - py / 2, x1, y1, r.light);
-  c.Line(x0 + px, y0 + py, x1, y1, r.dark);
+  const double ux = dx / length, uy = dy / length;
+  const auto at = [&](double along, double across) {
+    return QPoint(static_cast<int>(std::lround(x0 + ux * along - uy * across)),
+                  static_cast<int>(std::lround(y0 + uy * along + ux * across)));
+  };
+  // Pennant first, so that the shaft runs over its tied end; it flies back
+  // from below the tip, smaller on a short lance.
+  const double tie = length - 8, size = length > 20 ? 1.0 : 0.7;
+  c.Polygon({at(tie, 0), at(tie - 4 * size, -9 * size), at(tie - 5 * size, -5 * size), at(tie - 8 * size, -8 * size),
+             at(tie - 6 * size, 0)},
+            kPlume.light);
+  c.Line(at(tie, -1).x(), at(tie, -1).y(), at(tie - 4 * size, -8 * size).x(), at(tie - 4 * size, -8 * size).y(),
+         kPlume.mid);
+  c.Polygon({at(0, -2.5), at(length - 6, -1), at(length - 6, 1), at(0, 2.5)}, wood.mid);
+  c.Line(at(1, -1).x(), at(1, -1).y(), at(length - 7, 0).x(), at(length - 7, 0).y(), wood.light);
+  c.Polygon({at(length - 7, -1.5), at(length, 0), at(length - 7, 1.5)}, kLanceSteel.mid);
+  c.Line(at(length - 6, 0).x(), at(length - 6, 0).y(), x1, y1, kLanceSteel.light);
+  // The round hand guard.
+  c.Polygon({at(-1, -4), at(3, -1.5), at(3, 1.5), at(-1, 4)}, kLanceSteel.mid);
+  c.Line(at(-1, -4).x(), at(-1, -4).y(), at(-1, 4).x(), at(-1, 4).y(), kLanceSteel.dark);
 }
 
 void StandingArm(Canvas& c, const KnightLook& look) {
@@ -100,9 +115,7 @@ void StandingArm(Canvas& c, const KnightLook& look) {
   if (look.lance) {
     // Held upright, leaning forward, its grip running down past the hand.
     c.Line(24, 40, 28, 26, kGrip, 2);
-    Cone(c, 30, 20, 37, 0, 3, look.weapon);
-    c.Ellipse(26, 19, 32, 23, look.weapon.dark);
-    c.Box(27, 20, 30, 20, look.weapon.mid);
+    Lance(c, 29, 22, 38, 2, look.weapon);
   } else {
     // The sword is held raised at 45 degrees.
     c.Line(25, 29, 28, 26, kGrip, 2);
@@ -121,9 +134,7 @@ void ThrustingArm(Canvas& c, const KnightLook& look) {
   c.Box(20, 23, 27, 23, a.dark);
   if (look.lance) {
     c.Box(22, 20, 30, 22, kGrip);
-    Cone(c, 31, 21, 46, 21, 4, look.weapon);
-    c.Ellipse(29, 16, 32, 26, look.weapon.dark);
-    c.Box(30, 18, 30, 24, look.weapon.mid);
+    Lance(c, 30, 21, 46, 21, look.weapon);
   } else {
     c.Box(31, 15, 32, 27, kGold);
     c.Box(33, 20, 45, 20, look.weapon.light);

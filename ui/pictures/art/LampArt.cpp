@@ -54,7 +54,7 @@ void Genie(Canvas& c) {
   c.ShadedEllipse(16, 16, 25, 24, kCloud);
   c.ShadedEllipse(20, 9, 31, 19, kCloud);
   c.ShadedEllipse(27, 1, 44, 16, kCloud);
-  c.ShadedEllipse(38, 6, 47, 15, kCloud);
+  c.ShadedEllipse(37, 6, 45, 15, kCloud);
   c.Stamp(34, 5, {"aa..aa", "ab..ab", "aa..aa", "......", ".aaaa."}, {{'a', kEye}, {'b', kCloud.light}});
 }
 
@@ -102,24 +102,42 @@ void Book(Canvas& c) {
   }
 }
 
-// The flame spirit: a rounded base narrowing to tongues; lean moves the tips forward.
-void Spirit(Canvas& c, int lean) {
+// The flame spirit at rest: a rounded base narrowing to tongues.
+void Spirit(Canvas& c) {
   const Ramp& r = kSpirit;
-  c.Polygon({{13, 34}, {14, 22}, {18 + lean / 2, 15}, {19 + lean, 4}, {23 + lean / 2, 13}, {27 + lean, 0}, {29 + lean / 2, 12},
-             {33 + lean, 8}, {34, 22}, {35, 34}},
-            r.dark);
+  c.Polygon({{13, 34}, {14, 22}, {18, 15}, {19, 4}, {23, 13}, {27, 2}, {29, 12}, {33, 8}, {34, 22}, {35, 34}}, r.dark);
   c.ShadedEllipse(12, 22, 35, 40, r);
-  c.Polygon({{17, 30}, {19, 20}, {21 + lean / 2, 15}, {24 + lean / 2, 20}, {28 + lean / 2, 10}, {31, 22}, {31, 30}}, r.mid);
+  c.Polygon({{17, 30}, {19, 20}, {21, 15}, {24, 20}, {28, 10}, {31, 22}, {31, 30}}, r.mid);
   c.Ellipse(18, 26, 30, 38, r.light);
-  const int eyes = 24 + lean / 3;
-  c.Stamp(eyes, 25, {"aa..aa", "ab..ab", "aa..aa"}, {{'a', kEye}, {'b', r.light}});
+  c.Stamp(24, 25, {"aa..aa", "ab..ab", "aa..aa"}, {{'a', kEye}, {'b', r.light}});
+}
+
+// The flame spirit striking: it flares up to twice its height and lunges
+// forward, its tongues streaming back, roaring with its mouth wide open.
+void LungingSpirit(Canvas& c) {
+  const Ramp& r = kSpirit;
+  c.Polygon({{12, 34}, {10, 24}, {13, 14}, {12, 4}, {19, 11}, {23, 2}, {27, 9}, {35, 2}, {35, 9}, {45, 6}, {41, 14},
+             {46, 19}, {40, 24}, {38, 34}},
+            r.dark);
+  c.ShadedEllipse(12, 20, 39, 40, r);
+  c.Polygon({{16, 30}, {15, 20}, {18, 12}, {22, 17}, {26, 9}, {30, 15}, {38, 9}, {36, 18}, {40, 20}, {35, 30}}, r.mid);
+  c.Ellipse(18, 23, 36, 38, r.light);
+  c.Stamp(28, 21, {"aa...aa", "aab..ab", ".aa..a."}, {{'a', kEye}, {'b', r.light}});
+  c.Ellipse(30, 27, 35, 33, kEye);
+  c.Box(31, 28, 33, 28, kShout);
+  // Sparks flung ahead of the flame.
+  c.Stamp(41, 24, {".a...", "aba..", ".a..a", "...ab", "....a"}, {{'a', r.dark}, {'b', r.light}});
 }
 
 }  // namespace
 
 void DrawLampFighter(Canvas& c, int tier, int pose) {
   if (tier == 2) {
-    Spirit(c, pose == 0 ? 0 : 12);
+    if (pose == 0) {
+      Spirit(c);
+    } else {
+      LungingSpirit(c);
+    }
     Book(c);
   } else if (tier == 0) {
     Lamp(c, kOliveGold, kRedJewel, pose == 1);
