@@ -14,6 +14,11 @@ packages=(
   groff-base             # groff, to check the manual pages
   file                   # CPack's DEB generator finds the programs' libraries with it
   lintian                # checks the Debian package
+  emscripten             # the WebAssembly build of the engine
+  nodejs                 # runs that build
+  g++-aarch64-linux-gnu  # the ARM64 cross build
+  qemu-user              # runs it
+  libc6:arm64            # its C library's iconv modules, which the ARM64 tests need under qemu-user
 )
 
 missing=()
@@ -28,5 +33,8 @@ echo "Installing: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
+if [[ " ${missing[*]} " == *":arm64 "* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  "${sudo_cmd[@]}" dpkg --add-architecture arm64
+fi
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -36,39 +36,33 @@ TEST(AwardExperience, GainFromTheLoserAsItFell) {
   EXPECT_EQ(ExperienceGain(l), 1);
 }
 
-TEST(AwardExperience, BelowThresholdNoLevelAndNoMessage) {
-  TFighter w = test::MakeFighter(0);
-  w.Exp = 10;
-  w.NextExp = 53;
-  Won won(w);
-  won.Award({{31, 0}});
-  EXPECT_EQ(won.g.one().Exp, 52);
-  EXPECT_EQ(won.g.one().Level, 1);
-  EXPECT_EQ(won.g.trace(), "");
-}
-
-TEST(AwardExperience, ExactThresholdLevelsUpToZeroExp) {
-  TFighter w = test::MakeFighter(0);
-  w.Exp = 18;
-  w.NextExp = 60;
-  Won won(w);
-  won.Award({{31, 0}});
-  EXPECT_EQ(won.g.one().Exp, 0);
-  EXPECT_EQ(won.g.one().Level, 2);
-  EXPECT_EQ(won.g.one().NextExp, 60);  // (0 + 10) x old level 1 + 50
-  EXPECT_EQ(won.g.trace(), "box \"Level UP\" \"-= 1 =- Level UP\"\n");
-}
-
-TEST(AwardExperience, AtMostOneLevelPerBattle) {
-  TFighter w = test::MakeFighter(0);
-  w.Level = 2;
-  w.Exp = 300;
-  w.NextExp = 60;
-  Won won(w);
-  won.Award({{31, 30}});
-  EXPECT_EQ(won.g.one().Level, 3);
-  EXPECT_EQ(won.g.one().Exp, 282);        // 342 - 60, above the new threshold
-  EXPECT_EQ(won.g.one().NextExp, 130);  // (30 + 10) x 2 + 50
+TEST(AwardExperience, LevelUpOnlyFromTheThresholdAndAtMostOnce) {
+  struct Case {
+    const char* name;
+    int32_t level, exp, nextExp;
+    int32_t nextExpDraw;  // Random(31) of a level-up
+    int32_t levelAfter, expAfter, nextExpAfter;
+    const char* trace;
+  };
+  const Case cases[] = {
+      {"one short of the threshold", 1, 10, 53, 0, 1, 52, 53, ""},
+      // (0 + 10) x old level 1 + 50
+      {"exactly the threshold", 1, 18, 60, 0, 2, 0, 60, "box \"Level UP\" \"-= 1 =- Level UP\"\n"},
+      // 342 - 60 stays above the new threshold (30 + 10) x 2 + 50
+      {"worth several levels", 2, 300, 60, 30, 3, 282, 130, "box \"Level UP\" \"-= 1 =- Level UP\"\n"},
+  };
+  for (const Case& c : cases) {
+    TFighter w = test::MakeFighter(0);
+    w.Level = c.level;
+    w.Exp = c.exp;
+    w.NextExp = c.nextExp;
+    Won won(w);
+    won.Award({{31, c.nextExpDraw}});
+    EXPECT_EQ(won.g.one().Level, c.levelAfter) << c.name;
+    EXPECT_EQ(won.g.one().Exp, c.expAfter) << c.name;
+    EXPECT_EQ(won.g.one().NextExp, c.nextExpAfter) << c.name;
+    EXPECT_EQ(won.g.trace(), c.trace) << c.name;
+  }
 }
 
 TEST(AwardExperience, GrowthIsCappedAndRecoveryUsesTheGrownMaximum) {
@@ -84,6 +78,8 @@ TEST(AwardExperience, GrowthIsCappedAndRecoveryUsesTheGrownMaximum) {
       {"attribute capped at 255", {{kMight, 254}}, {{31, 0}, {16, 0}, {11, 0}, {3, 1}}, {{kMight, 255}}},
       {"HP 5 of a MaxHP grown to 120 ends at 41", {{kHP, 5}}, {{31, 0}, {16, 5}}, {{kMaxHP, 120}, {kHP, 41}}},
       {"MP recovery held at MaxMP", {{kMP, 95}}, {{31, 0}, {16, 0}, {11, 0}}, {{kMaxMP, 100}, {kMP, 100}}},
+      {"shares of 34.8 and 31.8 are cut to 34 and 31", {{kHP, 5}, {kMP, 5}}, {{31, 0}, {16, 1}, {11, 6}},
+       {{kMaxHP, 116}, {kHP, 39}, {kMaxMP, 106}, {kMP, 36}}},
   };
   for (const Case& c : cases) {
     TFighter w = test::MakeFighter(0);
@@ -93,6 +89,13 @@ TEST(AwardExperience, GrowthIsCappedAndRecoveryUsesTheGrownMaximum) {
     won.Award(c.draws);
     for (const auto& [stat, value] : c.after) EXPECT_EQ(won.g.one()[stat], value) << c.name << " stat " << stat;
   }
+}
+
+TFighter Scored(int32_t maxHP, int32_t maxMP, int32_t might, int32_t intellect, int32_t armor, int32_t speed,
+                int32_t luck) {
+  TFighter f = test::MakeFighter(0, maxHP, maxMP);
+  f.Might = might, f.Intellect = intellect, f.Armor = armor, f.Speed = speed, f.Luck = luck;
+  return f;
 }
 
 TEST(AwardExperience, PromotionScoreAndTiers) {
@@ -106,12 +109,37 @@ TEST(AwardExperience, PromotionScoreAndTiers) {
   knight.Might = 120, knight.Armor = 110, knight.Speed = 60, knight.Luck = 50, knight.Intellect = 30;
   TFighter capped = test::MakeFighter(0, 1000, 1000);
   for (int stat = kMight; stat <= kLuck; ++stat) capped[stat] = 255;
+  // Just either side of each threshold, with five different attributes so that a weight on the
+  // wrong stat, two weights or divisors swapped, or a score rounded instead of cut, crosses it.
+  // Terms are shown to the hundredth.
   const Case cases[] = {
       {"20 + 4 + 120 + 110 + 48 + 30 + 15 = 347", 0, knight, 1},
       {"a fresh fighter", 0, test::MakeFighter(0), 0},
       {"Knights at the caps score 1084: no fourth tier", 0, capped, 2},
       {"Wizards at the caps score 1084: no class 12", 3, capped, 2},
       {"Crusaders at the caps", 1, capped, 2},
+      {"Knight 6.95 + 16.2 + 36 + 108 + 74.4 + 35.4 + 23 = 299.95", 0, Scored(139, 405, 36, 46, 108, 93, 59), 0},
+      {"Knight 5.9 + 26.04 + 55 + 131 + 12 + 58.2 + 12 = 300.14", 0, Scored(118, 651, 55, 24, 131, 15, 97), 1},
+      {"Knight 46.8 + 8.76 + 109 + 195 + 176.8 + 36 + 27.5 = 599.86", 0, Scored(936, 219, 109, 55, 195, 221, 60), 1},
+      {"Knight 38.55 + 27.16 + 186 + 47 + 170.4 + 80.4 + 50.5 = 600.01", 0, Scored(771, 679, 186, 101, 47, 213, 134),
+       2},
+      {"Crusader 21.14 + 27.22 + 22 + 144 + 8 + 27 + 50.5 = 299.85", 1, Scored(465, 626, 10, 45, 144, 22, 101), 0},
+      {"Crusader 16.82 + 8.91 + 21 + 134 + 1.6 + 49.2 + 68.5 = 300.03", 1, Scored(370, 205, 2, 82, 134, 21, 137), 1},
+      {"Crusader 22.18 + 10.39 + 79 + 157 + 92 + 121.8 + 117.5 = 599.87", 1,
+       Scored(488, 239, 115, 203, 157, 79, 235), 1},
+      {"Crusader 43.55 + 27.61 + 97 + 147 + 199.2 + 67.8 + 18 = 600.15", 1, Scored(958, 635, 249, 113, 147, 97, 36),
+       2},
+      {"Master 34.17 + 20.68 + 45 + 37 + 8.8 + 124.8 + 29.5 = 299.96", 2, Scored(786, 455, 59, 45, 208, 37, 11), 0},
+      {"Master 8.87 + 23.82 + 107 + 101 + 12.8 + 45.6 + 1 = 300.09", 2, Scored(204, 524, 2, 107, 76, 101, 16), 1},
+      {"Master 35.78 + 15.59 + 226 + 37 + 94.4 + 117.6 + 73.5 = 599.87", 2, Scored(823, 343, 147, 226, 196, 37, 118),
+       1},
+      {"Master 37.52 + 35.95 + 192 + 69 + 16.8 + 124.8 + 124 = 600.08", 2, Scored(863, 791, 248, 192, 208, 69, 21),
+       2},
+      {"Wizard 10.28 + 10.85 + 106 + 88 + 12.8 + 44.4 + 27.5 = 299.83", 3, Scored(257, 217, 55, 106, 74, 16, 88), 0},
+      {"Wizard 2.92 + 7.45 + 132 + 60 + 92.8 + 3 + 2 = 300.17", 3, Scored(73, 149, 4, 132, 5, 116, 60), 1},
+      {"Wizard 0.84 + 0.8 + 235 + 127 + 120.8 + 3 + 112.5 = 599.94", 3, Scored(21, 16, 225, 235, 5, 151, 127), 1},
+      {"Wizard 19.24 + 26.35 + 211 + 245 + 43.2 + 16.8 + 38.5 = 600.09", 3, Scored(481, 527, 77, 211, 28, 54, 245),
+       2},
   };
   for (const Case& c : cases) EXPECT_EQ(PromotionTier(c.f, c.family), c.tier) << c.name;
 }

@@ -18,8 +18,7 @@ struct BuildCase {
   const char* name;
   const char* digits;
   std::vector<Draw> draws;  // the first draws of the build, in order
-  int stat;
-  int32_t expected;
+  std::vector<std::pair<int, int32_t>> expected;  // stat, value
 };
 
 void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
@@ -32,27 +31,56 @@ TEST_P(BuildFighterCases, StatFollowsDigitsAndDraws) {
   g.game.state().Digits[1] = DigitsOf(c.digits);
   g.clock.Set(test::StateForDraws(c.draws));
   g.game.BuildFighter(1);
-  EXPECT_EQ(g.two()[c.stat], c.expected);
+  for (const auto& [stat, value] : c.expected) EXPECT_EQ(g.two()[stat], value) << "stat " << stat;
 }
+
+// Seed 0 draws 0 and 3 for HP and MP, 13, 3, 4, 10 and 5 for the attributes and 5 for NextExp.
+const std::vector<Draw> kSeedZeroDraws = {{121, 0}, {121, 3}, {16, 13}, {16, 3}, {16, 4}, {16, 10}, {16, 5}, {31, 5}};
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, BuildFighterCases,
     ::testing::Values(
         // digits 3 and 5 zero, 6 and 7 nine, draw 0: 100 - 81
-        BuildCase{"LowestHP", "0000009900", {{121, 0}}, kHP, 19},
-        BuildCase{"HighestHP", "0009090000", {{121, 120}}, kHP, 238},
-        BuildCase{"MPUsesDigits0And9Minus2Times7", "5030000204", {{121, 7}, {121, 50}}, kMP, 50 + 100 + 5 + 4 - 6},
+        BuildCase{"LowestHP", "0000009900", {{121, 0}}, {{kHP, 19}}},
+        BuildCase{"HighestHP", "0009090000", {{121, 120}}, {{kHP, 238}}},
+        BuildCase{"MPUsesDigits0And9Minus2Times7", "5030000204", {{121, 7}, {121, 50}},
+                  {{kMP, 50 + 100 + 5 + 4 - 6}}},
         // t = 0 + 5 - 9 - 9 = -13 is mirrored to 13, plus one
-        BuildCase{"NegativeAttributeIsMirrored", "9090000000", {{121, 0}, {121, 0}, {16, 0}}, kMight, 14},
-        BuildCase{"ZeroAttributeIsOne", "5000000000", {{121, 0}, {121, 0}, {16, 0}}, kMight, 1},
+        BuildCase{"NegativeAttributeIsMirrored", "9090000000", {{121, 0}, {121, 0}, {16, 0}}, {{kMight, 14}}},
+        BuildCase{"ZeroAttributeIsOne", "5000000000", {{121, 0}, {121, 0}, {16, 0}}, {{kMight, 1}}},
         // Intellect adds digit 1 twice
-        BuildCase{"IntellectCountsDigit1Twice", "0900000000", {{121, 0}, {121, 0}, {16, 0}, {16, 0}}, kIntellect, 24},
-        BuildCase{"AllNinesAttributeTop", "9999999999", {{121, 0}, {121, 0}, {16, 15}}, kMight, 30},
-        BuildCase{"AllNinesHPBottom", "9999999999", {{121, 0}}, kHP, 37},
+        BuildCase{"IntellectCountsDigit1Twice", "0900000000", {{121, 0}, {121, 0}, {16, 0}, {16, 0}}, {{kIntellect, 24}}},
+        BuildCase{"AllNinesAttributeTop", "9999999999", {{121, 0}, {121, 0}, {16, 15}}, {{kMight, 30}}},
+        BuildCase{"AllNinesHPBottom", "9999999999", {{121, 0}}, {{kHP, 37}}},
         BuildCase{"NextExpTop", "0000000000",
                   {{121, test::kAny}, {121, test::kAny}, {16, test::kAny}, {16, test::kAny}, {16, test::kAny},
                    {16, test::kAny}, {16, test::kAny}, {31, 30}},
-                  kNextExp, 90}),
+                  {{kNextExp, 90}}},
+        // Ten different digits, with digits 2, 6 and 7 (the multiplied ones) above 0: moving any
+        // position of any row of either formula table to another digit changes a value below.
+        // d = 3 9 1 7 5 0 2 8 4 6
+        BuildCase{"EveryPositionCountsA", "3917502846", kSeedZeroDraws,
+                  {{kHP, 91},          // 0 + 100 + d3 7 + d5 0 - d6 2 x d7 8
+                   {kMP, 104},         // 3 + 100 + d0 3 + d9 6 - d2 1 x d7 8
+                   {kMight, 24},       // 13 + 5 + d4 5 + d5 0 + d8 4 - d0 3 - d2 1 = 23
+                   {kIntellect, 20},   // 3 + 5 + d1 9 + d1 9 + d4 5 - d7 8 - d8 4 = 19
+                   {kArmor, 15},       // 4 + 5 + d9 6 + d5 0 + d2 1 - d5 0 - d6 2 = 14
+                   {kSpeed, 17},       // 10 + 5 + d8 4 + d3 7 + d4 5 - d1 9 - d9 6 = 16
+                   {kLuck, 7},         // 5 + 5 + d3 7 + d6 2 + d2 1 - d4 5 - d1 9 = 6
+                   {kMaxHP, 91}, {kMaxMP, 104}, {kLevel, 1}, {kExp, 0},
+                   {kNextExp, 65},     // (5 + 10) x 1 + 50
+                   {kClass, 3}}},      // P 39, M 37: Crusader
+        // d = 2 0 1 4 3 6 8 7 9 5; Intellect's t is negative
+        BuildCase{"EveryPositionCountsB", "2014368795", kSeedZeroDraws,
+                  {{kHP, 54},          // 0 + 100 + d3 4 + d5 6 - d6 8 x d7 7
+                   {kMP, 103},         // 3 + 100 + d0 2 + d9 5 - d2 1 x d7 7
+                   {kMight, 34},       // 13 + 5 + d4 3 + d5 6 + d8 9 - d0 2 - d2 1 = 33
+                   {kIntellect, 6},    // 3 + 5 + d1 0 + d1 0 + d4 3 - d7 7 - d8 9 = -5
+                   {kArmor, 8},        // 4 + 5 + d9 5 + d5 6 + d2 1 - d5 6 - d6 8 = 7
+                   {kSpeed, 27},       // 10 + 5 + d8 9 + d3 4 + d4 3 - d1 0 - d9 5 = 26
+                   {kLuck, 21},        // 5 + 5 + d3 4 + d6 8 + d2 1 - d4 3 - d1 0 = 20
+                   {kMaxHP, 54}, {kMaxMP, 103}, {kLevel, 1}, {kExp, 0}, {kNextExp, 65},
+                   {kClass, 0}}}),     // P 42, M 33: Knight
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BuildFighter, FirstBuildFromStateZeroWithZeroDigits) {

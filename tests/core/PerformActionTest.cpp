@@ -58,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         // HP 50 of 100: a draw of 80 cures; T0 50, T1 0, cure roll 10 of 55, p = 10 + 20 = 30
         ActionCase{"FirstAid", Language::English, 0, With(kKnight, {{kHP, 50}, {kMaxMP, 60}, {kMP, 60}}), kKnight,
                    {{100, 80}, {55, 10}, {31, 10}}, "1 use First Aid, MP-9 HP+18"},
+        // the cure-or-attack draw exactly at the HP cures; one below attacks (Max Hit 2 x (10 + 10))
+        ActionCase{"CureOnADrawEqualToTheHP", Language::English, 0, With(kKnight, {{kHP, 50}, {kMaxMP, 60}, {kMP, 60}}),
+                   kKnight, {{100, 50}, {55, 10}, {31, 10}}, "1 use First Aid, MP-9 HP+18"},
+        ActionCase{"AttackOnADrawOneBelowTheHP", Language::English, 0, With(kKnight, {{kHP, 50}}), kKnight,
+                   {{100, 49}, {101, 0}}, "1 Max Hit 2, HP-40"},
         ActionCase{"FailedCure", Language::English, 1, With(kKnight, {{kMaxHP, 150}, {kHP, 1}}), kKnight,
                    {{150, 100}}, "2 Cure Miss"},
         ActionCase{"MaxHit", Language::English, 0, With(kKnight, {{kMight, 15}, {kLuck, 8}}), kKnight,

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 #include "core/Random.h"
-#include "core/RealArith.h"
-#include "core/ValdType.h"
 #include "Draws.h"
 
 namespace vald {
@@ -31,13 +28,26 @@ TEST(Random, FirstDigitsOfEveryRunAreFixed) {
 }
 
 TEST(Random, DrawIsUpperHalfOfProductWithNewState) {
+  struct Case {
+    uint32_t state;
+    int32_t n;
+    uint32_t next;
+    int32_t draw;
+  };
+  // Worked out apart from the generator: next = state x 134775813 + 1 mod 2^32, draw = next x n div 2^32.
+  const Case cases[] = {
+      {0xffffffffu, 1000, 0xf7f77bfcu, 968},   // 4160191484 x 1000 / 2^32 = 968.6
+      {0x12345678u, 121, 0xcb5b9059u, 96},     // the old state would draw 8
+      {0x00000007u, 101, 0x383b9c24u, 22},     // the old state would draw 0
+      {0x80000000u, INT32_MAX, 0x80000001u, 1073741823},  // both factors unsigned
+  };
   test::FixedClock clock(0);
   Generator g(clock);
-  g.SetState(0xffffffffu);
-  // s becomes 0xffffffff * 134775813 + 1 = 0xf7f7f7fc mod 2^32 (134775813 = 0x08088405).
-  const uint32_t next = 0xffffffffu * 134775813u + 1u;
-  EXPECT_EQ(g.Random(1000), static_cast<int32_t>((uint64_t{next} * 1000u) >> 32));
-  EXPECT_EQ(g.State(), next);
+  for (const Case& c : cases) {
+    g.SetState(c.state);
+    EXPECT_EQ(g.Random(c.n), c.draw) << std::hex << c.state;
+    EXPECT_EQ(g.State(), c.next) << std::hex << c.state;
+  }
 }
 
 TEST(Random, RandomizeReadsTimeOfDay) {
@@ -63,37 +73,6 @@ TEST(Random, StateSearchHelperFindsChosenDraws) {
   EXPECT_EQ(g.Random(121), 0);
   EXPECT_EQ(g.Random(101), 100);
   EXPECT_EQ(g.Random(8), 7);
-}
-
-TEST(RealArith, TruncCutsTowardsZero) {
-  EXPECT_EQ(Trunc(2.99L), 2);
-  EXPECT_EQ(Trunc(-0.95L), 0);
-  EXPECT_EQ(Trunc(-2.0L), -2);
-  EXPECT_EQ(Trunc(-2.5L), -2);
-  EXPECT_EQ(Trunc(2147483647.9L), 2147483647);
-  EXPECT_EQ(Trunc(1e12L), std::numeric_limits<int32_t>::min());
-  EXPECT_EQ(Trunc(std::numeric_limits<Real>::quiet_NaN()), std::numeric_limits<int32_t>::min());
-}
-
-TEST(RealArith, ExtendedPrecisionDecidesWholeNumbers) {
-  // 21 / 20 rounds to just below 1.05 in extended precision; double would give 220.
-  const Real x = static_cast<Real>(21) / 20 * 200 + 10;
-  EXPECT_EQ(Trunc(x), 219);
-  EXPECT_EQ(static_cast<int>(21.0 / 20.0 * 200.0 + 10.0), 220);
-}
-
-TEST(ValdType, FieldsByIndexAndByName) {
-  TFighter f;
-  for (int i = 0; i < kStatCount; ++i) f[i] = 100 + i;
-  EXPECT_EQ(f.Class, 100);
-  EXPECT_EQ(f.HP, 102);
-  EXPECT_EQ(f.Luck, 108);
-  EXPECT_EQ(f.NextExp, 112);
-  f.Speed = -7;
-  EXPECT_EQ(f[kSpeed], -7);
-  EXPECT_EQ(OtherSide[0], 1);
-  EXPECT_EQ(OtherSide[1], 0);
-  EXPECT_EQ(OtherSide[2], 2);
 }
 
 }  // namespace

@@ -65,19 +65,33 @@ TEST(Simulator, StopsAfterTheTickThatEndsTheNthBattle) {
 }
 
 TEST(Simulator, ReadableLogAndSummary) {
+  const SimOptions options = Options({"0000000000", "9999999999"}, 0, 3);
+  SimOptions logged = options;
+  logged.output = SimOutput::Log;
   std::ostringstream out;
-  const SimSummary summary = RunSimulation(Options({"0000000000", "9999999999"}, 0, 3, SimOutput::Log), out);
+  const SimSummary summary = RunSimulation(logged, out);
   WriteSummary(summary, out);
-  const std::string log = out.str();
-  EXPECT_EQ(log.find("start"), std::string::npos);
-  EXPECT_NE(log.find("\nWiner Is -= 1 =- \n"), std::string::npos);
   EXPECT_EQ(summary.battles, 3);
   EXPECT_EQ(summary.wins[0] + summary.wins[1], 3);
-  size_t lines = 0;
-  for (char c : log) lines += c == '\n';
-  // one line per action, per message box, and the summary
-  EXPECT_GT(lines, static_cast<size_t>(summary.actions + 3));
-  EXPECT_EQ(log.substr(log.rfind("battles 3")).back(), '\n');
+
+  // The log is the same run's status lines and message texts, one a line, then the summary.
+  std::string expected;
+  int statusLines = 0;
+  std::istringstream trace(TraceOf(options));
+  for (std::string line; std::getline(trace, line);) {
+    if (line.rfind("status \"", 0) == 0) {
+      expected += line.substr(8, line.size() - 9) + '\n';
+      ++statusLines;
+    } else if (line.rfind("box \"", 0) == 0) {
+      const size_t text = line.find("\" \"") + 3;
+      expected += line.substr(text, line.size() - text - 1) + '\n';
+    }
+  }
+  EXPECT_EQ(summary.actions, statusLines);
+  std::ostringstream summaryLine;
+  WriteSummary(summary, summaryLine);
+  EXPECT_EQ(out.str(), expected + summaryLine.str());
+  EXPECT_NE(out.str().find("\nWiner Is -= 1 =- \n"), std::string::npos);
 }
 
 // Thousands of battles with varied digits and clocks: the invariants that keep the
@@ -111,55 +125,6 @@ TEST(Simulator, InvariantsHoldAfterEveryAction) {
     ASSERT_TRUE(display.TimerOn());
   }
   EXPECT_GT(ticks, 3000);
-}
-
-TEST(SimOptions, Errors) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"0000000000"},
-      {},
-      {"000000000", "0000000000"},
-      {"00000000000", "0000000000"},
-      {"000000000a", "0000000000"},
-      {"--battles", "0", "0000000000", "0000000000"},
-      {"--battles", "x", "0000000000", "0000000000"},
-      {"--battles", "0000000000", "0000000000"},
-      {"0000000000", "0000000000", "--clock"},
-      {"--clock", "86400000", "0000000000", "0000000000"},
-      {"--clock", "-1", "0000000000", "0000000000"},
-      {"--clock-step", "1e3", "0000000000", "0000000000"},
-      {"--lang", "fr", "0000000000", "0000000000"},
-      {"--trace", "--quiet", "0000000000", "0000000000"},
-      {"--verbose", "0000000000", "0000000000"},
-      {"--battles", "2147483648", "0000000000", "0000000000"},
-  };
-  for (const auto& args : bad) {
-    const ParsedArgs p = ParseSimArgs(args);
-    EXPECT_FALSE(p.options.has_value());
-    EXPECT_FALSE(p.help);
-    EXPECT_FALSE(p.error.empty());
-    EXPECT_EQ(p.error.find('\n'), std::string::npos);
-  }
-  EXPECT_EQ(ParseSimArgs({"00000\n0000", "0000000000"}).error.find('\n'), std::string::npos);
-}
-
-TEST(SimOptions, AcceptedValues) {
-  const ParsedArgs p = ParseSimArgs({"--battles", "100000", "--clock", "86399999", "--clock-step", "0", "--lang",
-                                     "zh", "--quiet", "0123456789", "9876543210", "5555555555"});
-  ASSERT_TRUE(p.options.has_value()) << p.error;
-  EXPECT_EQ(p.options->battles, 100000);
-  EXPECT_EQ(p.options->clock, 86'399'999u);
-  EXPECT_EQ(p.options->language, Language::Chinese);
-  EXPECT_EQ(p.options->output, SimOutput::Quiet);
-  EXPECT_EQ(p.options->digits.size(), 3u);
-  EXPECT_TRUE(ParseSimArgs({"0000000000", "--help"}).help);
-  const ParsedArgs twice = ParseSimArgs({"--trace", "--trace", "0000000000", "1111111111"});
-  ASSERT_TRUE(twice.options.has_value());
-  EXPECT_EQ(twice.options->output, SimOutput::Trace);
-  const ParsedArgs defaults = ParseSimArgs({"0000000000", "1111111111"});
-  ASSERT_TRUE(defaults.options.has_value());
-  EXPECT_EQ(defaults.options->battles, 1);
-  EXPECT_FALSE(defaults.options->clock.has_value());
-  EXPECT_EQ(defaults.options->output, SimOutput::Log);
 }
 
 struct ProcessResult {

@@ -164,7 +164,9 @@ TEST(TurnCycle, StopClickedInsideATickPausesTheBattle) {
     EXPECT_FALSE(g.headless.TimerOn()) << processing;
     EXPECT_EQ(g.headless.StartTag(), 0);
     const std::string trace = g.trace();
-    EXPECT_LT(trace.rfind("timer on"), trace.rfind("start-caption \"Start\"")) << trace;
+    const size_t paused = trace.find("start-caption \"Start\"");
+    ASSERT_NE(paused, std::string::npos) << trace;
+    EXPECT_EQ(trace.find("timer on", paused), std::string::npos) << trace;
 
     // Start again: running with the same fighters, no dialog.
     const BattleState before = g.game.state();

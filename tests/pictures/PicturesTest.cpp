@@ -91,7 +91,16 @@ TEST(BuiltInPictures, StatBarIsTheWholeTexture) {
   EXPECT_EQ(MakeStatBar(LoadPictures().Progress), LoadPictures().Progress);
 }
 
-TEST(BuiltInPictures, LoadedOnceAndShared) { EXPECT_EQ(&LoadPictures(), &LoadPictures()); }
+TEST(BuiltInPictures, LoadedOnceAndShared) {
+  // A picture decoded again would be new contents with a new cache key; shared ones keep theirs.
+  const Pictures first = LoadPictures();
+  const Pictures second = LoadPictures();
+  EXPECT_EQ(first.All.cacheKey(), second.All.cacheKey());
+  EXPECT_EQ(first.Images.cacheKey(), second.Images.cacheKey());
+  EXPECT_EQ(first.Progress.cacheKey(), second.Progress.cacheKey());
+  EXPECT_EQ(first.Image1.cacheKey(), second.Image1.cacheKey());
+  EXPECT_FALSE(first.All.isNull());
+}
 
 class ProgramIconTest : public ::testing::Test {
  protected:

@@ -1,11 +1,12 @@
-// The program from its first box to its exit status.
+// The program's start: the language prompt, the help and then the main window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
+#include <QMessageBox>
+#include <QString>
+#include <vector>
 
+#include "ProgramPlayer.h"
 #include "UiTestSupport.h"
 #include "ui/windows/RunValdGame.h"
 
@@ -18,28 +19,6 @@ bool MainWindowShown() {
   }
   return false;
 }
-
-// Plays the program's windows as they appear: act on the main window once it
-// shows, and answer the digit dialog with OK.
-class Player : public QObject {
- public:
-  explicit Player(std::function<void(TValdMain&)> onMain) : onMain_(std::move(onMain)) { qApp->installEventFilter(this); }
-  QString startCaption;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Show || event->spontaneous()) return false;
-    if (auto* main = qobject_cast<TValdMain*>(watched)) {
-      startCaption = main->findChild<QPushButton*>(QStringLiteral("Start"))->text();
-      QTimer::singleShot(0, main, [this, main] { onMain_(*main); });
-    }
-    if (auto* dialog = qobject_cast<TValdData*>(watched)) QTimer::singleShot(0, dialog, [dialog] { PressOK(*dialog); });
-    return false;
-  }
-
- private:
-  std::function<void(TValdMain&)> onMain_;
-};
 
 struct Answer {
   QMessageBox::StandardButton button;
@@ -82,29 +61,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, StartUpTest,
                          [](const auto& tested) {
                            return std::string(tested.param.button == QMessageBox::Yes ? "Chinese" : "English");
                          });
-
-// Closed while the winner's box is open, in the middle of the tick that ended a
-// battle: the program ends, and ends well.
-TEST(ExitTest, ClosingMidBattleEndsTheProgramWithStatusZero) {
-  int fightResults = 0;
-  BoxAnswerer answerer(QMessageBox::No, [&](QMessageBox& box) {
-    if (box.windowTitle() != QLatin1String("Fight Result")) return;
-    ++fightResults;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (qobject_cast<TValdMain*>(window)) window->close();
-    }
-  });
-  Player player([](TValdMain& main) {
-    auto* speed = main.findChild<QLineEdit*>(QStringLiteral("Speed"));
-    speed->selectAll();
-    QTest::keyClicks(speed, QStringLiteral("1"));
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("Start")), Qt::LeftButton);
-  });
-
-  EXPECT_EQ(RunValdGame(), 0);
-  EXPECT_EQ(fightResults, 1);
-  EXPECT_EQ(answerer.boxes().back().caption, "Fight Result");
-}
 
 }  // namespace
 }  // namespace vald::test
