@@ -18,7 +18,7 @@ CureWeights ComputeCureWeights(const TFighter& a) {
 
 CostAndAmount CureCostAndAmount(int32_t p, const TFighter& a) {
   CostAndAmount r;
-  r.cost = Trunc(static_cast<Real>(p * a.MaxMP) * 0.005L);
+  r.cost = Trunc(static_cast<Real>(p * a.MaxMP) * 0.005_r);
   r.amount = 2 * r.cost;
   if (a.HP + r.amount > a.MaxHP) {
     r.amount = a.MaxHP - a.HP;
@@ -51,22 +51,22 @@ int32_t SpellDrawRange(int spell) { return kSpellDraws[spell]; }
 CostAndAmount SpellCostAndAmount(int spell, int32_t intellect, int32_t draw) {
   switch (spell) {
     case 0: {  // Fire Bolt
-      const int32_t cost = Trunc(intellect * 0.25L) + 20;
-      return {cost, Trunc(draw + cost * 1.5L)};
+      const int32_t cost = Trunc(intellect * 0.25_r) + 20;
+      return {cost, Trunc(draw + cost * 1.5_r)};
     }
     case 1: {  // Fire Blaster
-      const int32_t cost = Trunc(intellect * 0.25L) + 30;
-      return {cost, Trunc(draw + cost * 1.7L)};
+      const int32_t cost = Trunc(intellect * 0.25_r) + 30;
+      return {cost, Trunc(draw + cost * 1.7_r)};
     }
     case 2: {  // Inferno
-      const int32_t cost = Trunc(intellect * (1.0L / 3.0L)) + 50;
+      const int32_t cost = Trunc(intellect * (1_r / 3_r)) + 50;
       return {cost, draw + 2 * cost};
     }
     case kSpellCurse:
       return {intellect + 140, 0};
     default: {  // Flame Arrow
       const int32_t cost = Trunc(Sqrt(intellect)) + 10;
-      return {cost, Trunc(draw + cost * 1.8L)};
+      return {cost, Trunc(draw + cost * 1.8_r)};
     }
   }
 }
@@ -74,10 +74,10 @@ CostAndAmount SpellCostAndAmount(int spell, int32_t intellect, int32_t draw) {
 int32_t MaxHitAmount(const TFighter& a) { return 2 * (a.Might + a.Luck); }
 
 int32_t HitAmount(int32_t draw, const TFighter& a, const TFighter& d) {
-  const int32_t amount = Trunc(((draw + a.Might * 1.2L) - d.Armor * 0.4L) - d.Luck * 0.08L);
+  const int32_t amount = Trunc(((draw + a.Might * 1.2_r) - d.Armor * 0.4_r) - d.Luck * 0.08_r);
   return amount < 1 ? 1 : amount;
 }
 
-int32_t CurseCut(int32_t attribute) { return Trunc((4 * attribute) * (1.0L / 7.0L)); }
+int32_t CurseCut(int32_t attribute) { return Trunc((4 * attribute) * (1_r / 7_r)); }
 
 }  // namespace vald

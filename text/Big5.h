@@ -1,4 +1,4 @@
-// The one conversion from the Big5 code page to UTF-8 (glibc iconv).
+// The one conversion from the Big5 code page to UTF-8 (iconv: glibc, or musl under emscripten).
 #pragma once
 
 #include <string>

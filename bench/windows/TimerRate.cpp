@@ -1,24 +1,71 @@
-// How many actions per second the real window performs at a given speed: the
-// timer, the tick's message processing and the repaints together. It runs one
-// battle whose fighters cannot fall, for a few seconds per speed, and prints the
-// measured rate next to the rate the speed asks for.
+// How many actions per second the real window performs at a given speed, next to
+// the floor: a bare Qt window doing the same visible work per tick (BareWindow).
+// The two take turns in the same run, a few rounds per speed, the first of each
+// round alternating, so that a busy machine slows both alike; each round prints
+// both rates, their ratio and the processor time each used (per cent of the
+// time, and per tick), and the medians and the ratio's spread follow.
 //
-//   valdrim-timer-rate [SECONDS] [SPEED ...]     (default: 3 seconds, speeds 1 and 250)
+//   valdrim-timer-rate [--rounds N] [--paints] [SECONDS] [SPEED ...]
+//       (default: 3 rounds of 3 seconds each, speeds 1 and 250)
 //
-// On a desktop it shows the window; QT_QPA_PLATFORM=offscreen measures without one.
+// --paints also prints the paint events per tick, by widget. On a desktop it
+// shows both windows; QT_QPA_PLATFORM=offscreen measures without a display.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "BareWindow.h"
+#include "ui/platform/MessageBoxes.h"
 #include "ui/windows/Data.h"
 #include "ui/windows/Main.h"
-#include "ui/platform/MessageBoxes.h"
 
 namespace {
+
+struct Options {
+  int rounds = 3;
+  int seconds = 3;
+  bool paints = false;
+  std::vector<int> speeds;
+};
+
+bool ParsePositive(const char* text, int& value) {
+  char* end = nullptr;
+  const long parsed = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || parsed < 1 || parsed > 1'000'000) return false;
+  value = static_cast<int>(parsed);
+  return true;
+}
+
+bool ParseOptions(int argc, char* argv[], Options& options) {
+  int i = 1;
+  for (; i < argc && argv[i][0] == '-'; ++i) {
+    const std::string flag = argv[i];
+    if (flag == "--paints") {
+      options.paints = true;
+    } else if (flag == "--rounds" && i + 1 < argc && ParsePositive(argv[i + 1], options.rounds)) {
+      ++i;
+    } else {
+      return false;
+    }
+  }
+  if (i < argc && !ParsePositive(argv[i++], options.seconds)) return false;
+  for (; i < argc; ++i) {
+    int speed = 0;
+    if (!ParsePositive(argv[i], speed) || speed > 1000) return false;
+    options.speeds.push_back(speed);
+  }
+  if (options.speeds.empty()) options.speeds = {1, 250};
+  return true;
+}
 
 // Counts the ticks of the action timer as they reach the window.
 class TickCounter : public QObject {
@@ -34,6 +81,22 @@ class TickCounter : public QObject {
 
  private:
   QTimer& timer_;
+};
+
+// Counts the paint events of every widget, by class and object name.
+class PaintCounter : public QObject {
+ public:
+  std::map<std::string, long> paints;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      std::string name = watched->metaObject()->className();
+      if (!watched->objectName().isEmpty()) name.append(" ").append(watched->objectName().toStdString());
+      ++paints[name];
+    }
+    return false;
+  }
 };
 
 // The digit dialog, answered with OK as soon as it shows.
@@ -54,14 +117,69 @@ void Wait(int ms) {
   loop.exec();
 }
 
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+struct Sample {
+  double rate = 0;     // ticks per second
+  double cpu = 0;      // processor time over wall time, in per cent
+  double cpuTick = 0;  // processor time per tick, in microseconds
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+class Measurement {
+ public:
+  Measurement(const Options& options, PaintCounter* paints) : options_(options), paints_(paints) {}
+
+  // Runs one side for the set time: start(), a short settling, the count, stop().
+  template <typename Start, typename Stop, typename Ticks>
+  Sample Run(const char* who, Start start, Stop stop, Ticks ticks) {
+    start();
+    Wait(300);
+    if (paints_ != nullptr) paints_->paints.clear();
+    const long before = ticks();
+    const double cpuBefore = ProcessorSeconds();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    Wait(options_.seconds * 1000);
+    const double wall = static_cast<double>(elapsed.nsecsElapsed()) / 1e9;
+    const double cpu = ProcessorSeconds() - cpuBefore;
+    const long count = ticks() - before;
+    stop();
+    if (paints_ != nullptr) PrintPaints(who, count);
+    return {static_cast<double>(count) / wall, 100.0 * cpu / wall, 1e6 * cpu / static_cast<double>(std::max(1L, count))};
+  }
+
+ private:
+  void PrintPaints(const char* who, long ticks) {
+    std::printf("  paints per tick, %s:", who);
+    for (const auto& [name, count] : paints_->paints) {
+      std::printf(" %s %.2f;", name.c_str(), static_cast<double>(count) / static_cast<double>(std::max(1L, ticks)));
+    }
+    std::printf("\n");
+  }
+
+  const Options& options_;
+  PaintCounter* paints_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  std::vector<int> speeds;
-  for (int i = 2; i < argc; ++i) speeds.push_back(std::atoi(argv[i]));
-  if (speeds.empty()) speeds = {1, 250};
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr, "usage: valdrim-timer-rate [--rounds N] [--paints] [SECONDS] [SPEED 1-1000 ...]\n");
+    return 2;
+  }
 
   vald::SetMessageBoxAnswerer([](QMessageBox& box) { box.accept(); });
   vald::UtcClock clock;
@@ -71,22 +189,60 @@ int main(int argc, char* argv[]) {
   PressOkOnShow pressOk;
   data.installEventFilter(&pressOk);
   main.show();
+  vald::bench::BareWindow bare;
+  bare.move(0, 0);
+  bare.show();
 
   auto* speed = main.findChild<QLineEdit*>(QStringLiteral("Speed"));
+  auto* start = main.findChild<QPushButton*>(QStringLiteral("Start"));
   TickCounter counter(*main.findChild<QTimer*>(QStringLiteral("ActionTimer")));
-  main.findChild<QPushButton*>(QStringLiteral("Start"))->click();
+  // One battle whose fighters cannot fall in the time measured, paused between turns.
+  start->click();
   for (vald::TFighter& f : main.game().state().Fighters) f.HP = f.MaxHP = 1'000'000'000;
+  start->click();
 
-  std::printf("%-8s %12s %12s\n", "speed", "asked/s", "measured/s");
-  for (const int ms : speeds) {
+  PaintCounter paints;
+  if (options.paints) qApp->installEventFilter(&paints);
+  Measurement measurement(options, options.paints ? &paints : nullptr);
+
+  std::printf("%-6s %-7s %10s %10s %7s %9s %10s %12s %13s\n", "speed", "round", "game/s", "floor/s", "ratio",
+              "game cpu%", "floor cpu%", "game us/tick", "floor us/tick");
+  for (const int ms : options.speeds) {
     speed->setText(QString::number(ms));
-    Wait(300);  // let the new interval settle in
-    const long before = counter.ticks;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    Wait(seconds * 1000);
-    const double rate = static_cast<double>(counter.ticks - before) * 1000.0 / static_cast<double>(elapsed.elapsed());
-    std::printf("%-8d %12.1f %12.1f\n", ms, 1000.0 / ms, rate);
+    bare.SetInterval(ms);
+    std::vector<double> games, floors, ratios, gameCpus, floorCpus, gameTicks, floorTicks;
+    for (int round = 1; round <= options.rounds; ++round) {
+      auto runGame = [&] {
+        return measurement.Run("game", [&] { start->click(); }, [&] { start->click(); }, [&] { return counter.ticks; });
+      };
+      auto runFloor = [&] {
+        return measurement.Run("floor", [&] { bare.SetRunning(true); }, [&] { bare.SetRunning(false); },
+                               [&] { return bare.ticks(); });
+      };
+      Sample game, floor;
+      if (round % 2 == 1) {
+        game = runGame();
+        floor = runFloor();
+      } else {
+        floor = runFloor();
+        game = runGame();
+      }
+      games.push_back(game.rate);
+      floors.push_back(floor.rate);
+      ratios.push_back(game.rate / floor.rate);
+      gameCpus.push_back(game.cpu);
+      floorCpus.push_back(floor.cpu);
+      gameTicks.push_back(game.cpuTick);
+      floorTicks.push_back(floor.cpuTick);
+      std::printf("%-6d %-7d %10.1f %10.1f %7.3f %9.2f %10.2f %12.0f %13.0f\n", ms, round, game.rate, floor.rate,
+                  ratios.back(), game.cpu, floor.cpu, game.cpuTick, floor.cpuTick);
+    }
+    std::printf("%-6d %-7s %10.1f %10.1f %7.3f %9.2f %10.2f %12.0f %13.0f\n", ms, "median", Median(games),
+                Median(floors), Median(ratios), Median(gameCpus), Median(floorCpus), Median(gameTicks),
+                Median(floorTicks));
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("%-6d %-7s %29s %.3f-%.3f\n", ms, "spread", "ratio", *low, *high);
+    std::fflush(stdout);
   }
   return 0;
 }

@@ -77,7 +77,15 @@ constexpr auto kHelpLines = std::to_array<Entry>({
 });
 
 // UTF-8 to Big5 by iconv: the written-out Chinese, encoded independently of the program's own
-// conversion, must be exactly the stored bytes.
+// conversion, must be exactly the stored bytes. The WebAssembly build's C library (musl) decodes
+// Big5 but cannot encode it, so there the stored bytes are left to the native build and only what
+// each language shows is checked.
+#ifdef __EMSCRIPTEN__
+constexpr bool kCanEncodeBig5 = false;
+#else
+constexpr bool kCanEncodeBig5 = true;
+#endif
+
 std::string Utf8ToBig5(const std::string& utf8) {
   iconv_t cd = iconv_open("BIG5", "UTF-8");
   std::string out(utf8.size() * 2 + 4, '\0');
@@ -101,7 +109,9 @@ void ExpectTable(const char* name, const std::array<Entry, N>& expected, const c
   for (size_t i = 0; i < N; ++i) {
     SCOPED_TRACE(std::string(name) + " " + std::to_string(i));
     EXPECT_STREQ(stored[0][i], expected[i].english);
-    EXPECT_EQ(stored[1][i], Utf8ToBig5(expected[i].chinese));
+    if (kCanEncodeBig5) {
+      EXPECT_EQ(stored[1][i], Utf8ToBig5(expected[i].chinese));
+    }
     EXPECT_EQ(shown(en, static_cast<int>(i)), expected[i].english);
     EXPECT_EQ(shown(zh, static_cast<int>(i)), expected[i].chinese);
   }
@@ -150,13 +160,17 @@ TEST(TextTables, PromptAndHelp) {
   ASSERT_EQ(chinese.size(), 10u);
   for (size_t i = 0; i < kHelpLines.size(); ++i) {
     EXPECT_EQ(english[i], kHelpLines[i].english) << "line " << i + 1;
-    EXPECT_EQ(chinese[i], Utf8ToBig5(kHelpLines[i].chinese)) << "line " << i + 1;
+    EXPECT_EQ(Big5ToUtf8(chinese[i]), kHelpLines[i].chinese) << "line " << i + 1;
+    if (kCanEncodeBig5) {
+      EXPECT_EQ(chinese[i], Utf8ToBig5(kHelpLines[i].chinese)) << "line " << i + 1;
+    }
   }
   for (Language language : {Language::English, Language::Chinese}) {
     EXPECT_FALSE(LinesOf(HelpText(language)).back().empty());  // no break after the last line
     EXPECT_NE(HelpCaption(language).find("Valdrim"), std::string::npos);
   }
   // The program's own Chinese lines and caption are exact Big5 too: they survive the way back.
+  if (!kCanEncodeBig5) return;
   for (const std::string& text : {HelpText(Language::Chinese), HelpCaption(Language::Chinese)}) {
     EXPECT_EQ(Utf8ToBig5(Big5ToUtf8(text)), text);
   }

@@ -43,6 +43,18 @@ TEST(CopyRect, RightLeftOfLeftMirrorsTheCopy) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(qRed(dest.pixel(x, y)), 6 - x) << x << "," << y;
 }
 
+TEST(CopyRect, AMirroredAndCopyCombinesEachPixelWithItsMirrorImage) {
+  QImage src = Filled(4, 1, kWhite);
+  src.setPixel(0, 0, qRgb(255, 0, 0));
+  src.setPixel(3, 0, qRgb(0, 0, 255));
+  QImage dest = Filled(4, 2, qRgb(255, 255, 0));
+  CopyRect(dest, {0, 0, 4, 1}, src, {4, 0, 0, 1}, CopyMode::And);
+  EXPECT_EQ(dest.pixel(0, 0), qRgb(0, 0, 0));    // yellow AND blue, from source column 3
+  EXPECT_EQ(dest.pixel(1, 0), qRgb(255, 255, 0));
+  EXPECT_EQ(dest.pixel(3, 0), qRgb(255, 0, 0));  // yellow AND red, from source column 0
+  EXPECT_EQ(dest.pixel(3, 1), qRgb(255, 255, 0)); // outside the rectangle
+}
+
 TEST(CopyRect, AndModeKeepsTheBitsBothPixelsShare) {
   struct Case {
     QRgb dest, src, expected;

@@ -1,6 +1,7 @@
 // The picture control: see-through colour and pixel-exact scaling.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -102,6 +103,42 @@ TEST(PictureTest, NothingShowsBeforeAPictureIsSet) {
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(screen.pixel(x, y), kBehind);
   }
+}
+
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A drawing that leaves every pixel as it was repaints nothing; one that changes
+// a pixel repaints the control.
+TEST(PictureTest, RepaintsOnlyWhenAPixelHasChanged) {
+  QWidget parent;
+  parent.resize(20, 20);
+  Picture control(&parent);
+  control.setGeometry(2, 2, 4, 3);
+  control.SetPicture(TestPicture(0xFFFFFFFF));
+  parent.show();
+  QCoreApplication::processEvents();
+  PaintCount count(control);
+
+  control.picture().setPixel(1, 0, 0xFFFF0000);  // the colour it had
+  control.PictureChanged();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(count.paints, 0);
+
+  control.picture().setPixel(1, 0, 0xFF00FF00);
+  control.PictureChanged();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(count.paints, 1);
 }
 
 }  // namespace

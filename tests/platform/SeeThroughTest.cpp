@@ -30,7 +30,7 @@ TEST(SeeThrough, ExactlyTheSeeThroughColouredPixelsBecomeTransparent) {
   picture.setPixel(11, 10, qRgb(255, 0, 1));
   picture.setPixel(12, 10, kWhite);
   const QImage shown = WithSeeThrough(picture);
-  EXPECT_EQ(shown.format(), QImage::Format_ARGB32);
+  EXPECT_EQ(shown.format(), QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 48; ++x) {
       const QRgb pixel = picture.pixel(x, y);

@@ -1,5 +1,7 @@
 #include "ui/pictures/Drawing.h"
 
+#include <algorithm>
+
 namespace vald {
 namespace {
 
@@ -29,19 +31,46 @@ void CopyRect(QImage& dest, const Rect& destRect, const QImage& src, const Rect&
   const int destHeight = destRect.bottom - destRect.top;
   if (srcWidth <= 0 || srcHeight <= 0 || destWidth <= 0 || destHeight <= 0) return;
 
+  const int destImageWidth = dest.width();
+  const int destImageHeight = dest.height();
+  const int srcImageWidth = source.width();
+  const int srcImageHeight = source.height();
+  const bool sameSize = srcWidth == destWidth && srcHeight == destHeight;
+  const bool inside = destRect.left >= 0 && destRect.top >= 0 && destRect.right <= destImageWidth &&
+                      destRect.bottom <= destImageHeight && std::min(srcRect.left, srcRect.right) >= 0 &&
+                      srcRect.top >= 0 && std::max(srcRect.left, srcRect.right) <= srcImageWidth &&
+                      srcRect.bottom <= srcImageHeight;
+  // Both pixels carry an opaque alpha byte in RGB32, so AND leaves it opaque.
+  const auto put = [mode](QRgb& out, QRgb in) { out = mode == CopyMode::And ? (out & in) : in; };
+
+  if (sameSize && inside) {
+    // Every drawing of a battle: one pixel to one pixel, nothing to clip.
+    for (int row = 0; row < destHeight; ++row) {
+      QRgb* out = Row(dest, destRect.top + row) + destRect.left;
+      const QRgb* in = Row(source, srcRect.top + row);
+      if (mirrored) {
+        for (int column = 0; column < destWidth; ++column) put(out[column], in[srcRect.left - 1 - column]);
+      } else if (mode == CopyMode::Normal) {
+        std::copy_n(in + srcRect.left, destWidth, out);
+      } else {
+        for (int column = 0; column < destWidth; ++column) put(out[column], in[srcRect.left + column]);
+      }
+    }
+    return;
+  }
+
   for (int row = 0; row < destHeight; ++row) {
     const int y = destRect.top + row;
     const int sy = srcRect.top + row * srcHeight / destHeight;
-    if (y < 0 || y >= dest.height() || sy < 0 || sy >= source.height()) continue;
+    if (y < 0 || y >= destImageHeight || sy < 0 || sy >= srcImageHeight) continue;
     QRgb* out = Row(dest, y);
     const QRgb* in = Row(source, sy);
     for (int column = 0; column < destWidth; ++column) {
       const int x = destRect.left + column;
       const int step = column * srcWidth / destWidth;
       const int sx = mirrored ? srcRect.left - 1 - step : srcRect.left + step;
-      if (x < 0 || x >= dest.width() || sx < 0 || sx >= source.width()) continue;
-      // Both pixels carry an opaque alpha byte in RGB32, so AND leaves it opaque.
-      out[x] = mode == CopyMode::And ? (out[x] & in[sx]) : in[sx];
+      if (x < 0 || x >= destImageWidth || sx < 0 || sx >= srcImageWidth) continue;
+      put(out[x], in[sx]);
     }
   }
 }

@@ -2,15 +2,42 @@
 #pragma once
 
 #include <QLabel>
+#include <QTextLayout>
 
 namespace vald {
 
 inline constexpr int kLabelHeight = 12;
 
+// A QLabel that lays its text out once per change, for its width and for every
+// repaint alike, where a QLabel lays it out again at each measure and each
+// repaint. It shows exactly what a QLabel shows; where its text is not one plain
+// line, or the painting is scaled (a high-density screen), QLabel paints it.
+class Label : public QLabel {
+ public:
+  explicit Label(QWidget* parent);
+
+  // The text's width, as QLabel::sizeHint() measures it.
+  int TextWidth();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Lays the text out if it or the font has changed since the last time; false
+  // when this label is not one plain line, left-aligned and centred vertically,
+  // without frame, margin or indent.
+  bool LaidOut();
+
+  QTextLayout layout_;
+  QString laidText_;
+  QFont laidFont_;
+  bool oneLine_ = false;
+};
+
 // An empty label at (left, top).
-QLabel* NewLabel(QWidget* parent, int left, int top);
+Label* NewLabel(QWidget* parent, int left, int top);
 
 // Sets the text and makes the label as wide as it.
-void SetCaption(QLabel* label, const QString& text);
+void SetCaption(Label* label, const QString& text);
 
 }  // namespace vald

@@ -9,8 +9,11 @@ namespace vald {
 Picture::Picture(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void Picture::PictureChanged() {
-  shown_ = QImage();
-  update();
+  // A drawing that left every pixel as it was (a fighter drawn standing again
+  // after a miss) needs no repaint.
+  if (picture_ == drawn_) return;
+  drawn_ = picture_;
+  ShowAnew();
 }
 
 void Picture::SetPicture(QImage picture) {
@@ -20,7 +23,12 @@ void Picture::SetPicture(QImage picture) {
 
 void Picture::SetSeeThrough(bool on) {
   seeThrough_ = on;
-  PictureChanged();
+  ShowAnew();
+}
+
+void Picture::ShowAnew() {
+  shown_ = QImage();
+  update();
 }
 
 void Picture::paintEvent(QPaintEvent*) {

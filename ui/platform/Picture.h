@@ -11,7 +11,8 @@ class Picture : public QWidget {
  public:
   explicit Picture(QWidget* parent);
 
-  // Draw into it, then call PictureChanged(). Null until something is drawn or set.
+  // Draw into it, then call PictureChanged(), which repaints the control if any
+  // pixel differs from what it shows. Null until something is drawn or set.
   QImage& picture() { return picture_; }
   const QImage& picture() const { return picture_; }
   void PictureChanged();
@@ -25,7 +26,10 @@ class Picture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void ShowAnew();
+
   QImage picture_;
+  QImage drawn_;  // the picture as it was last shown
   QImage shown_;  // what the screen shows, made again only when the picture changes
   bool seeThrough_ = false;
 };

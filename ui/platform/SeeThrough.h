@@ -10,8 +10,8 @@ namespace vald {
 // behind the picture.
 QRgb SeeThroughColour(const QImage& picture);
 
-// The image as shown on screen: an ARGB32 copy in which every pixel of the
-// see-through colour is fully transparent.
+// The image as shown on screen: an opaque premultiplied ARGB32 copy in which
+// every pixel of the see-through colour is fully transparent.
 QImage WithSeeThrough(const QImage& picture);
 
 }  // namespace vald

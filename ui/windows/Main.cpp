@@ -108,12 +108,12 @@ void TValdMain::CreateSide(int side) {
   blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
   for (int row = 0; row < kStatRows; ++row) {
     const int top = kFirstRowTop + kLabelHeight * row;
-    QLabel* value = NewLabel(this, valueLeft, top);
+    Label* value = NewLabel(this, valueLeft, top);
     value->setFont(bold);
     value->setPalette(blue);
     ValueLabels[side][row] = value;
 
-    QLabel* caption = NewLabel(this, 8 + 208 * side, top);
+    Label* caption = NewLabel(this, 8 + 208 * side, top);
     // Covers the other side's over-long bars behind its text.
     caption->setAutoFillBackground(true);
     SetCaption(caption, QString::fromStdString(game_.texts().Ui(row)));

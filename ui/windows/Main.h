@@ -9,8 +9,8 @@
 #include "core/Display.h"
 #include "core/Game.h"
 #include "ui/platform/CloseRequests.h"
+#include "ui/platform/Labels.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -85,8 +85,8 @@ class TValdMain : public QWidget, public Display {
   // The sheets All and Images, the bar texture Progress and the strip Image1.
   const Pictures& pictures_;
 
-  QLabel* Status;
-  QLabel* Label21;
+  Label* Status;
+  Label* Label21;
   Picture* Image1;
   QLineEdit* Speed;
   UpDown* SpeedUD;
@@ -95,8 +95,8 @@ class TValdMain : public QWidget, public Display {
   int startTag_ = 0;
 
   std::array<Picture*, 2> FighterImages{};
-  std::array<std::array<QLabel*, kStatRows>, 2> ValueLabels{};
-  std::array<std::array<QLabel*, kStatRows>, 2> CaptionLabels{};
+  std::array<std::array<Label*, kStatRows>, 2> ValueLabels{};
+  std::array<std::array<Label*, kStatRows>, 2> CaptionLabels{};
   std::array<std::array<Picture*, kBarCount>, 2> StatBars{};
   std::array<std::array<int32_t, kBarCount>, 2> barMaxima_{};
 

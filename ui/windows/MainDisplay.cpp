@@ -39,7 +39,8 @@ void TValdMain::SetTimerOn(bool on) {
 
 void TValdMain::SetFighterLeft(int side, int x) {
   if (closed_) return;
-  FighterImages[side]->move(x, FighterImages[side]->y());
+  // A move, even to where it is, makes Qt work out the window's cover anew.
+  if (FighterImages[side]->x() != x) FighterImages[side]->move(x, FighterImages[side]->y());
 }
 
 void TValdMain::DrawFighter(int side, int pose) {
@@ -84,8 +85,10 @@ void TValdMain::RefreshStats() {
     for (int row = kLevel; row < kStatRows; ++row) SetCaption(ValueLabels[side][row], QString::number(f[row]));
     for (int row = kFirstBarRow; row < kStatRows; ++row) {
       Picture* bar = StatBars[side][row - kFirstBarRow];
-      // A bar's width is what it shows: nothing at 0 or below.
-      bar->resize(std::max(0, BarWidth(f[row], barMaxima_[side][row - kFirstBarRow])), kLabelHeight);
+      // A bar's width is what it shows: nothing at 0 or below. Most refreshes
+      // change one or two bars; the others are left alone.
+      const int width = std::max(0, BarWidth(f[row], barMaxima_[side][row - kFirstBarRow]));
+      if (bar->width() != width) bar->resize(width, kLabelHeight);
     }
   }
 }

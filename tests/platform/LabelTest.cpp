@@ -1,0 +1,98 @@
+// The label of the windows against a plain QLabel: the same width, the same pixels.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include "ui/platform/Labels.h"
+#include "ui/platform/WindowFont.h"
+
+namespace vald {
+namespace {
+
+// What a label shows, on a screen with `ratio` device pixels to a pixel.
+QImage Shown(QLabel& label, int ratio) {
+  QImage screen(label.size() * ratio, QImage::Format_RGB32);
+  screen.setDevicePixelRatio(ratio);
+  screen.fill(Qt::white);
+  label.render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+  return screen;
+}
+
+struct Case {
+  const char* text;  // UTF-8
+  bool bold;
+  bool blue;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.text << (c.bold ? " bold" : "") << (c.blue ? " blue" : ""); }
+
+class LabelTest : public ::testing::TestWithParam<Case> {
+ protected:
+  LabelTest() {
+    parent_.setFont(WindowFont());
+    parent_.resize(440, 40);
+  }
+  // Both labels styled alike: the window font, bold or not, blue or not.
+  void Style(QLabel& label) {
+    QFont font = WindowFont();
+    font.setBold(GetParam().bold);
+    label.setFont(font);
+    if (GetParam().blue) {
+      QPalette blue = label.palette();
+      blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+      label.setPalette(blue);
+    }
+  }
+  // A plain QLabel as the windows would make it, as wide as its text.
+  QLabel& Reference(const QString& text) {
+    reference_.setTextFormat(Qt::PlainText);
+    reference_.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Style(reference_);
+    reference_.setText(QStringLiteral("an earlier text"));
+    reference_.setText(text);
+    reference_.resize(reference_.sizeHint().width(), kLabelHeight);
+    return reference_;
+  }
+
+  QWidget parent_;
+  QLabel reference_{&parent_};
+};
+
+TEST_P(LabelTest, IsAsWideAndShowsTheSamePixelsAsAQLabel) {
+  const QString text = QString::fromUtf8(GetParam().text);
+  Label* label = NewLabel(&parent_, 0, 0);
+  Style(*label);
+  SetCaption(label, QStringLiteral("an earlier text"));
+  SetCaption(label, text);
+  const QLabel& reference = Reference(text);
+  ASSERT_EQ(label->size(), reference.size());
+  for (const int ratio : {1, 2}) {
+    EXPECT_EQ(Shown(*label, ratio), Shown(reference_, ratio)) << "ratio " << ratio;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LabelTest,
+    ::testing::Values(Case{"1 Hit 2, HP-17", false, false}, Case{"Speed", false, false},
+                      Case{"Crown Knight", true, true}, Case{"-=Dead=-", true, true}, Case{"-5", true, true},
+                      Case{"1000000000", true, true}, Case{"Winer Is -= 2 =- ", false, false},
+                      Case{"\xE9\xA8\x8E\xE5\xA3\xAB", true, true},  // a class name in Chinese
+                      Case{"1 \xE5\xB0\x8D 2 \xE6\x96\xBD\xE5\xB1\x95 Fire Bolt, HP-17", false, false},
+                      Case{"two\tparts", false, false}, Case{"two\nlines", false, false}, Case{"", true, true}));
+
+TEST(Label, ANewFontIsLaidOutAnew) {
+  QWidget parent;
+  parent.setFont(WindowFont());
+  Label* label = NewLabel(&parent, 0, 0);
+  SetCaption(label, QStringLiteral("Intellect 255"));
+  const int regular = label->width();
+  QFont bold = WindowFont();
+  bold.setBold(true);
+  label->setFont(bold);
+  EXPECT_EQ(label->TextWidth(), label->sizeHint().width());
+  EXPECT_NE(label->TextWidth(), regular);
+}
+
+}  // namespace
+}  // namespace vald

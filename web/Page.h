@@ -1,0 +1,67 @@
+// The page's side of the program, carried out in JavaScript (site/page.js): its
+// controls, its modal boxes, its timer and its queue of input. Only the message
+// loop waits on the page; every other call returns at once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vald::page {
+
+// What the page queues for the program: a click, a timer tick, a key press, an
+// answer to a box. The page lets only the topmost modal box or dialog take input,
+// as a window would.
+enum class InputKind { Start = 1, Tick, Key, DialogOK, DialogRandom, DialogClose, BoxYes, BoxNo };
+
+struct Input {
+  InputKind kind;
+  int key = 0;  // Key: the virtual-key code
+  bool ctrl = false;
+  bool alt = false;
+};
+
+// Suspends the program (Asyncify) until the page has queued input, and takes it.
+Input WaitInput();
+// Suspends the program for one turn of the page's event loop, so that the page
+// repaints and queues what the user did meanwhile.
+void Yield();
+// The next queued input, if any; never suspends.
+std::optional<Input> TakeInput();
+
+// The test script of the page's address: first clock reading and step, and whether
+// the display calls are recorded.
+std::optional<uint32_t> ScriptedClock();
+uint32_t ScriptedClockStep();
+bool Recording();
+void RecordLine(const std::string& line);
+
+// A modal box above everything the page shows: OK, or Yes and No. The page takes
+// it away when it is answered, and queues the answer as BoxYes (OK too) or BoxNo.
+void ShowBox(const std::string& text, const std::string& caption, bool yesNo);
+
+// The language of the page's texts from now on, as a language tag.
+void SetLanguage(const std::string& tag);
+
+// The main window, shown with its captions: the stat rows Class to Exp, the speed
+// label and Start. Texts are UTF-8.
+void ShowMainWindow(const std::string (&captions)[10], const std::string& speedLabel, const std::string& start);
+void SetTimerOn(bool on);
+void SetFighterLeft(int side, int x);
+void DrawFighter(int side, int pose, int fighterClass);
+void OverlayEffect(int side, int cell);
+void DrawGrave(int side);
+void SetStatus(const std::string& text);
+void SetValueLabel(int side, int row, const std::string& text);
+void SetBarWidth(int side, int row, int width);
+void SetStartCaption(const std::string& text);
+
+// The digit dialog: made once with its button captions, then shown and hidden.
+void CreateDialog(const std::string& ok, const std::string& random);
+void ShowDialog();
+void HideDialog();
+void SetDigitBox(int side, int row, const std::string& text);
+void EnableDigitBox(int side, int row, bool enabled);
+std::string DigitBoxText(int side, int row);
+
+}  // namespace vald::page

@@ -1,0 +1,40 @@
+#include "web/WebMain.h"
+
+#include "ui/windows/BarWidth.h"
+
+namespace vald {
+
+namespace {
+
+constexpr int kStatRows = 10;  // Class to Exp
+constexpr int kFirstBarRow = 2;  // HP; Class and Level have no bar
+constexpr int kMaxAttribute = 255;
+
+}  // namespace
+
+WebMain::WebMain(Clock& clock, Language language, MessageLoop& loop)
+    : game_(clock, language), loop_(loop), data_(game_, loop) {
+  game_.SetDisplay(*this);
+  std::string captions[kStatRows];
+  for (int row = 0; row < kStatRows; ++row) captions[row] = game_.texts().Ui(row);
+  page::ShowMainWindow(captions, game_.texts().Ui(kTextSpeed), game_.texts().Ui(kTextStart));
+}
+
+void WebMain::DrawFighter(int side, int pose) { page::DrawFighter(side, pose, game_.state().Fighters[side].Class); }
+
+void WebMain::RefreshStats() {
+  for (int side = 0; side < 2; ++side) {
+    const TFighter& f = game_.state().Fighters[side];
+    page::SetValueLabel(side, kClass, game_.texts().ClassName(f.Class));
+    for (int row = kLevel; row < kStatRows; ++row) page::SetValueLabel(side, row, std::to_string(f[row]));
+    for (int row = kFirstBarRow; row < kStatRows; ++row) {
+      // The HP, MP and Exp bars measure against the fighter's own maxima.
+      const int32_t maximum = row == kHP ? f.MaxHP : row == kMP ? f.MaxMP : row == kExp ? f.NextExp : kMaxAttribute;
+      page::SetBarWidth(side, row, BarWidth(f[row], maximum));
+    }
+  }
+}
+
+void WebMain::MessageBox(const std::string& text, const std::string& caption) { loop_.ShowBox(text, caption, false); }
+
+}  // namespace vald

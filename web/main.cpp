@@ -1,0 +1,102 @@
+// valdrim-web: the game in a web page. The rules run here, in WebAssembly; the
+// page (site/page.js) shows what they draw and queues what the player does.
+#include <memory>
+#include <streambuf>
+#include <ostream>
+
+#include "core/Random.h"
+#include "sim/TraceDisplay.h"
+#include "text/Big5.h"
+#include "text/HelpText.h"
+#include "web/MessageLoop.h"
+#include "web/WebMain.h"
+
+namespace vald {
+namespace {
+
+// The language prompt and the help message, before the main window shows.
+Language ChooseLanguage(MessageLoop& loop) {
+  const bool chinese =
+      loop.ShowBox(Big5ToUtf8(kLanguagePromptText), Big5ToUtf8(kLanguagePromptCaption), /*yesNo=*/true);
+  const Language language = chinese ? Language::Chinese : Language::English;
+  page::SetLanguage(chinese ? "zh-Hant" : "en");
+  loop.ShowBox(Big5ToUtf8(HelpText(language)), Big5ToUtf8(HelpCaption(language)), /*yesNo=*/false);
+  return language;
+}
+
+// Hands the page each recorded line as it ends.
+class RecordBuffer final : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (c == '\n') {
+      page::RecordLine(line_);
+      line_.clear();
+    } else if (c != traits_type::eof()) {
+      line_ += static_cast<char>(c);
+    }
+    return c;
+  }
+
+ private:
+  std::string line_;
+};
+
+}  // namespace
+}  // namespace vald
+
+int main() {
+  using namespace vald;
+  MessageLoop loop;
+  const Language language = ChooseLanguage(loop);
+
+  // The page's address may script the clock, as valdrim-sim --clock does.
+  UtcClock utc;
+  SteppingClock scripted(page::ScriptedClock().value_or(0), page::ScriptedClockStep());
+  Clock& clock = page::ScriptedClock() ? static_cast<Clock&>(scripted) : utc;
+
+  WebMain window(clock, language, loop);
+  Game& game = window.game();
+  WebData& dialog = window.dialog();
+
+  // Recording: every display call as one line, in valdrim-sim's --trace format.
+  RecordBuffer recordBuffer;
+  std::ostream recordStream(&recordBuffer);
+  std::unique_ptr<TraceDisplay> trace;
+  if (page::Recording()) {
+    trace = std::make_unique<TraceDisplay>(window, game, recordStream);
+    game.SetDisplay(*trace);
+  }
+
+  loop.SetHandler([&](const page::Input& input) {
+    // Only the topmost of the main window, the dialog and a box takes input; the
+    // timer's ticks reach the main window whatever is open, as window timers do.
+    const bool windowTakesInput = !dialog.IsOpen() && !loop.BoxOpen();
+    const bool dialogTakesInput = dialog.IsOpen() && !loop.BoxOpen();
+    switch (input.kind) {
+      case page::InputKind::Start:
+        // A press of Start is the Click of the display calls.
+        if (windowTakesInput) game.display().ClickStart();
+        break;
+      case page::InputKind::Tick:
+        if (trace) trace->Tick();
+        game.ActionTimerTimer();
+        break;
+      case page::InputKind::Key:
+        if (windowTakesInput) game.RestoreKeys(input.key, input.ctrl, input.alt);
+        break;
+      case page::InputKind::DialogOK:
+        if (dialogTakesInput) dialog.OKClick();
+        break;
+      case page::InputKind::DialogRandom:
+        if (dialogTakesInput) dialog.RanClick();
+        break;
+      case page::InputKind::DialogClose:
+        if (dialogTakesInput) dialog.Close();
+        break;
+      case page::InputKind::BoxYes:
+      case page::InputKind::BoxNo:
+        break;
+    }
+  });
+  loop.Run();
+}

@@ -1,0 +1,94 @@
+// The page's controls that know nothing of the game: the speed box's up-down
+// arrows, the action timer and the key codes of the restore keys.
+
+// Up-down arrows attached to an edit box that shows their value. onChanging runs
+// before a step moves the value; the box's own change handler runs after every
+// change of its text, whether a step or the user made it.
+export class UpDown {
+  constructor(box, minimum, maximum, value, { onChanging, onChange }) {
+    this.box = box;
+    this.minimum = minimum;
+    this.maximum = maximum;
+    this.value = value;
+    this.onChanging = onChanging;
+    this.onChange = onChange;
+    box.value = String(value);
+  }
+
+  // The value, read back from the box: a whole number within the range becomes
+  // the value; any other text leaves the last one.
+  position() {
+    const text = this.box.value;
+    if (/^\s*[+-]?\d+\s*$/.test(text)) {
+      const typed = Number(text);
+      if (typed >= this.minimum && typed <= this.maximum) this.value = typed;
+    }
+    return this.value;
+  }
+
+  // One step up (+1) or down (-1), stopping at the ends.
+  step(direction) {
+    this.onChanging();
+    const next = Math.min(this.maximum, Math.max(this.minimum, this.position() + direction));
+    if (next === this.value && this.box.value === String(this.value)) return;
+    this.value = next;
+    this.box.value = String(next);
+    this.onChange();
+  }
+}
+
+// A repeating timer: while on, onTick runs once per interval. Switching it on
+// while it is on leaves its wait alone; a new interval starts the wait afresh.
+// The browser's setTimeout and clearTimeout unless given others.
+export class ActionTimer {
+  constructor(interval, onTick, timeouts = globalThis) {
+    this.interval = interval;
+    this.onTick = onTick;
+    this.timeouts = timeouts;
+    this.handle = null;
+  }
+
+  get on() {
+    return this.handle !== null;
+  }
+
+  setOn(on) {
+    if (!on) {
+      this.timeouts.clearTimeout(this.handle);
+      this.handle = null;
+    } else if (this.handle === null) {
+      this.schedule();
+    }
+  }
+
+  setInterval(ms) {
+    if (ms === this.interval) return;
+    this.interval = ms;
+    if (this.on) {
+      this.timeouts.clearTimeout(this.handle);
+      this.schedule();
+    }
+  }
+
+  schedule() {
+    this.handle = this.timeouts.setTimeout(() => {
+      this.schedule();
+      this.onTick();
+    }, this.interval);
+  }
+}
+
+// The virtual-key code of a key, from its KeyboardEvent.code: Shift, Ctrl and
+// Alt themselves, F1 to F24, letters and digits; 0 for every other key.
+export function virtualKey(code) {
+  if (code.startsWith('Shift')) return 16;
+  if (code.startsWith('Control')) return 17;
+  if (code.startsWith('Alt')) return 18;
+  let match = /^F(\d+)$/.exec(code);
+  if (match && Number(match[1]) >= 1 && Number(match[1]) <= 24) return 111 + Number(match[1]);
+  match = /^Key([A-Z])$/.exec(code);
+  if (match) return match[1].charCodeAt(0);
+  match = /^Digit(\d)$/.exec(code);
+  if (match) return match[1].charCodeAt(0);
+  return 0;
+}

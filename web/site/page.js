@@ -1,0 +1,423 @@
+// The page: the main window, the digit dialog and the message boxes in the
+// browser, and the object through which the program (valdrim.mjs, the rules in
+// WebAssembly) reaches them. The program calls in; the page never calls the
+// program: what the player does is queued, and the program takes it from the
+// queue when it waits for input or processes messages.
+import Valdrim from './valdrim.mjs';
+import { drawFighter, drawGrave, newFighterPicture, overlayEffect, withSeeThrough } from './drawing.js';
+import { ActionTimer, UpDown, virtualKey } from './controls.js';
+
+// The kinds of input, as the program's page::InputKind numbers them.
+const Input = Object.freeze({ Start: 1, Tick: 2, Key: 3, DialogOK: 4, DialogRandom: 5, DialogClose: 6, BoxYes: 7, BoxNo: 8 });
+
+const kStatRows = 10;
+const kFirstBarRow = 2;
+const kFirstRowTop = 90;
+const kRowHeight = 12;
+
+function element(tag, { className, id, text, parent, attributes = {} } = {}) {
+  const made = document.createElement(tag);
+  if (className) made.className = className;
+  if (id) made.id = id;
+  if (text !== undefined) made.textContent = text;
+  for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
+  if (parent) parent.append(made);
+  return made;
+}
+
+function place(control, left, top, width, height) {
+  control.style.left = `${left}px`;
+  control.style.top = `${top}px`;
+  if (width !== undefined) control.style.width = `${width}px`;
+  if (height !== undefined) control.style.height = `${height}px`;
+}
+
+// The picture's pixels, exactly as stored: no colour management on the way.
+async function loadPicture(url) {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: ${response.status}`);
+  const bitmap = await createImageBitmap(await response.blob(), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+  const context = canvas.getContext('2d');
+  context.drawImage(bitmap, 0, 0);
+  const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height);
+  return { width: pixels.width, height: pixels.height, data: pixels.data };
+}
+
+// A picture control: shows its picture with the see-through colour that the
+// bottom-left pixel has when the browser next paints.
+class PictureView {
+  constructor(canvas) {
+    this.canvas = canvas;
+    this.picture = null;
+    this.showPending = false;
+  }
+
+  set(picture) {
+    this.picture = picture;
+    this.changed();
+  }
+
+  changed() {
+    if (this.showPending) return;
+    this.showPending = true;
+    requestAnimationFrame(() => this.show());
+  }
+
+  show() {
+    this.showPending = false;
+    const shown = withSeeThrough(this.picture);
+    this.canvas.width = shown.width;
+    this.canvas.height = shown.height;
+    this.canvas.getContext('2d').putImageData(new ImageData(shown.data, shown.width, shown.height), 0, 0);
+    this.canvas.hidden = false;
+  }
+}
+
+// Input waiting for the program, oldest first.
+class InputQueue {
+  constructor() {
+    this.codes = [];
+    this.waiter = null;
+  }
+
+  push(code) {
+    this.codes.push(code);
+    if (this.waiter) {
+      const wake = this.waiter;
+      this.waiter = null;
+      wake(this.codes.shift());
+    }
+  }
+
+  take() {
+    return this.codes.length > 0 ? this.codes.shift() : 0;
+  }
+
+  wait() {
+    if (this.codes.length > 0) return Promise.resolve(this.codes.shift());
+    return new Promise((resolve) => {
+      this.waiter = resolve;
+    });
+  }
+
+  has(code) {
+    return this.codes.includes(code);
+  }
+
+  remove(code) {
+    this.codes = this.codes.filter((queued) => queued !== code);
+  }
+}
+
+// The test script of the address: ?clock=MS&step=MS&record, as valdrim-sim's
+// --clock and --clock-step, and whether the display calls are recorded.
+function readScript(search) {
+  const parameters = new URLSearchParams(search);
+  const milliseconds = (name) => {
+    const text = parameters.get(name);
+    return text !== null && /^\d{1,8}$/.test(text) && Number(text) < 86400000 ? Number(text) : null;
+  };
+  return {
+    clock: milliseconds('clock') ?? -1,
+    clockStep: milliseconds('step') ?? 0,
+    recording: parameters.has('record'),
+  };
+}
+
+// Yields one turn of the event loop: the browser paints when a frame is due and
+// delivers the player's clicks and keys.
+function nextTask() {
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve();
+    channel.port2.postMessage(null);
+  });
+}
+
+function modalOpen() {
+  return document.querySelector('dialog[open]') !== null;
+}
+
+class Page {
+  constructor(pictures) {
+    this.pictures = pictures;
+    this.script = readScript(location.search);
+    this.recorded = [];
+    this.queue = new InputQueue();
+    this.timer = new ActionTimer(250, () => {
+      if (!this.queue.has(Input.Tick)) this.queue.push(Input.Tick);
+    });
+    this.buildMainWindow();
+    this.buildDialog();
+    this.fitToWindow();
+    addEventListener('resize', () => this.fitToWindow());
+  }
+
+  // The largest whole zoom at which the window fits the browser's: every
+  // picture pixel becomes a square of whole device pixels.
+  fitToWindow() {
+    const zoom = Math.max(1, Math.min(4, Math.floor(Math.min(innerWidth / 460, innerHeight / 300))));
+    document.body.style.zoom = String(zoom);
+  }
+
+  buildMainWindow() {
+    this.window = document.getElementById('ValdMain');
+    const client = document.getElementById('client');
+    this.client = client;
+
+    this.statBars = [[], []];
+    this.fighterViews = [];
+    this.fighterPictures = [null, null];
+    this.valueLabels = [[], []];
+    this.captionLabels = [[], []];
+    for (let side = 0; side < 2; ++side) this.buildSide(side);
+
+    this.status = document.getElementById('Status');
+    this.label21 = document.getElementById('Label21');
+    const strip = new PictureView(document.getElementById('Image1'));
+    strip.set(this.pictures.Image1);
+
+    this.start = document.getElementById('Start');
+    this.start.addEventListener('click', () => this.queue.push(Input.Start));
+
+    this.speed = document.getElementById('Speed');
+    const interval = () => {
+      this.timer.setInterval(this.speedUD.position());
+      this.speed.setAttribute('aria-valuenow', String(this.speedUD.value));
+    };
+    this.speedUD = new UpDown(this.speed, 1, 1000, 250, { onChanging: interval, onChange: interval });
+    this.speed.addEventListener('input', interval);
+    this.speed.addEventListener('keydown', (event) => {
+      if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+        event.preventDefault();
+        this.speedUD.step(event.key === 'ArrowUp' ? +1 : -1);
+      } else if (event.key === 'Enter') {
+        // Start is the window's default button.
+        event.preventDefault();
+        this.start.click();
+      }
+    });
+    document.getElementById('SpeedUp').addEventListener('click', () => this.speedUD.step(+1));
+    document.getElementById('SpeedDown').addEventListener('click', () => this.speedUD.step(-1));
+
+    // Key preview: the restore keys see every key press of the main window
+    // before the control that has the focus, which then handles it as usual.
+    document.addEventListener(
+      'keydown',
+      (event) => {
+        if (this.window.hidden || modalOpen()) return;
+        const key = virtualKey(event.code);
+        if ((event.ctrlKey || event.altKey) && key >= 112 && key <= 123) event.preventDefault();
+        this.queue.push(Input.Key | (key << 4) | (event.ctrlKey ? 1 << 12 : 0) | (event.altKey ? 1 << 13 : 0));
+      },
+      { capture: true },
+    );
+  }
+
+  buildSide(side) {
+    const valueLeft = 64 + 204 * side;
+    const fighter = element('canvas', { className: 'fighter', parent: this.client, attributes: { width: 48, height: 48, role: 'img' } });
+    fighter.setAttribute('aria-label', side === 0 ? 'One' : 'Two');
+    fighter.hidden = true;
+    place(fighter, 64 + 192 * side, 32, 48, 48);
+    this.fighterViews.push(new PictureView(fighter));
+
+    for (let row = 0; row < kStatRows; ++row) {
+      const top = kFirstRowTop + kRowHeight * row;
+      const value = element('output', { className: 'value', parent: this.client });
+      place(value, valueLeft, top);
+      this.valueLabels[side].push(value);
+      const caption = element('span', { className: 'caption', parent: this.client });
+      place(caption, 8 + 208 * side, top);
+      this.captionLabels[side].push(caption);
+    }
+    for (let row = kFirstBarRow; row < kStatRows; ++row) {
+      const bar = element('div', { className: 'bar', parent: this.client });
+      place(bar, valueLeft - 2, kFirstRowTop + kRowHeight * row, 0, kRowHeight);
+      this.statBars[side][row] = bar;
+    }
+  }
+
+  buildDialog() {
+    this.dialog = document.getElementById('ValdData');
+    this.ok = document.getElementById('OK');
+    this.ran = document.getElementById('Ran');
+    this.ok.addEventListener('click', () => this.queue.push(Input.DialogOK));
+    this.ran.addEventListener('click', () => this.queue.push(Input.DialogRandom));
+    document.getElementById('ValdDataClose').addEventListener('click', () => this.queue.push(Input.DialogClose));
+    // There is no cancel button: Escape does nothing.
+    this.dialog.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') event.preventDefault();
+    });
+    this.dialog.addEventListener('cancel', (event) => event.preventDefault());
+
+    const client = document.getElementById('ValdDataClient');
+    this.digitBoxes = [[], []];
+    for (let side = 0; side < 2; ++side) {
+      for (let row = 0; row < 10; ++row) {
+        const box = element('input', {
+          className: 'digit',
+          parent: client,
+          attributes: { type: 'text', maxlength: '1', inputmode: 'numeric', autocomplete: 'off', 'aria-label': `${side === 0 ? 'One' : 'Two'} ${row + 1}` },
+        });
+        place(box, 30 + 48 * side, 1 + 12 * row, 6, 12);
+        box.addEventListener('keydown', (event) => {
+          if (event.key === 'Enter') {
+            event.preventDefault();
+            this.ok.click();
+          }
+        });
+        this.digitBoxes[side].push(box);
+      }
+    }
+  }
+
+  // The calls of the program follow, in the order of Page.h.
+
+  waitInput() {
+    return this.queue.wait();
+  }
+
+  yieldToPage() {
+    return nextTask();
+  }
+
+  takeInput() {
+    return this.queue.take();
+  }
+
+  recordLine(line) {
+    this.recorded.push(line);
+  }
+
+  showBox(text, caption, yesNo) {
+    const box = element('dialog', { className: 'box', parent: document.body, attributes: { role: 'alertdialog' } });
+    const title = element('h2', { className: 'titlebar', text: caption, parent: box });
+    const message = element('p', { className: 'message', text: text.replaceAll('\r\n', '\n'), parent: box });
+    title.id = `box-caption-${document.querySelectorAll('dialog.box').length}`;
+    message.id = `${title.id}-text`;
+    box.setAttribute('aria-labelledby', title.id);
+    box.setAttribute('aria-describedby', message.id);
+    const buttons = element('div', { className: 'buttons', parent: box });
+    const answer = (code) => {
+      box.close();
+      box.remove();
+      this.queue.push(code);
+    };
+    const choices = yesNo ? [['Yes', Input.BoxYes], ['No', Input.BoxNo]] : [['OK', Input.BoxYes]];
+    for (const [label, code] of choices) {
+      element('button', { text: label, parent: buttons, attributes: { type: 'button' } }).addEventListener('click', () => answer(code));
+    }
+    // Escape closes a box that has only OK; a Yes or No question needs its answer.
+    box.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape') return;
+      event.preventDefault();
+      if (!yesNo) answer(Input.BoxYes);
+    });
+    box.addEventListener('cancel', (event) => event.preventDefault());
+    box.showModal();
+    buttons.querySelector('button').focus();
+  }
+
+  setLanguage(tag) {
+    document.documentElement.lang = tag;
+  }
+
+  showMainWindow(captions, speedLabel, start) {
+    for (let side = 0; side < 2; ++side) {
+      captions.forEach((caption, row) => {
+        this.captionLabels[side][row].textContent = caption;
+      });
+    }
+    this.label21.textContent = speedLabel;
+    this.start.textContent = start;
+    this.window.hidden = false;
+    this.start.focus();
+  }
+
+  setTimerOn(on) {
+    this.timer.setOn(on);
+    // A tick that is due but not yet taken goes with the timer.
+    if (!on) this.queue.remove(Input.Tick);
+  }
+
+  setFighterLeft(side, x) {
+    this.fighterViews[side].canvas.style.left = `${x}px`;
+  }
+
+  // A fighter picture gets its 48 x 48 surface at its first drawing.
+  surface(side) {
+    if (this.fighterPictures[side] === null) this.fighterPictures[side] = newFighterPicture();
+    return this.fighterPictures[side];
+  }
+
+  drawFighter(side, pose, fighterClass) {
+    drawFighter(this.surface(side), this.pictures.All, side, pose, fighterClass);
+    this.fighterViews[side].set(this.fighterPictures[side]);
+  }
+
+  overlayEffect(side, cell) {
+    overlayEffect(this.surface(side), this.pictures.Images, cell);
+    this.fighterViews[side].set(this.fighterPictures[side]);
+  }
+
+  drawGrave(side) {
+    drawGrave(this.surface(side), this.pictures.Images);
+    this.fighterViews[side].set(this.fighterPictures[side]);
+  }
+
+  setStatus(text) {
+    this.status.textContent = text;
+  }
+
+  setValueLabel(side, row, text) {
+    this.valueLabels[side][row].textContent = text;
+  }
+
+  // A bar's width is what it shows: nothing at 0 or below.
+  setBarWidth(side, row, width) {
+    this.statBars[side][row].style.width = `${Math.max(0, width)}px`;
+  }
+
+  setStartCaption(text) {
+    this.start.textContent = text;
+  }
+
+  createDialog(ok, random) {
+    this.ok.textContent = ok;
+    this.ran.textContent = random;
+  }
+
+  showDialog() {
+    this.dialog.showModal();
+    this.ok.focus();
+  }
+
+  hideDialog() {
+    this.dialog.close();
+  }
+
+  setDigitBox(side, row, text) {
+    this.digitBoxes[side][row].value = text;
+  }
+
+  enableDigitBox(side, row, enabled) {
+    this.digitBoxes[side][row].disabled = !enabled;
+  }
+
+  digitBoxText(side, row) {
+    return this.digitBoxes[side][row].value;
+  }
+}
+
+async function start() {
+  // The stat bars show Progress.png itself, from the style sheet.
+  const [All, Images, Image1] = await Promise.all(['All.png', 'Images.png', 'Image1.png'].map(loadPicture));
+  const page = new Page({ All, Images, Image1 });
+  // Tests read the recorded display calls and the timer from here.
+  window.valdrim = page;
+  await Valdrim({ page });
+}
+
+start();

@@ -1,0 +1,339 @@
+// The page in Debian's Chromium, as a player uses it: start-up, whole battles
+// against the simulator's trace, the digit dialog, the speed control, Stop and
+// Start, the restore keys, and a picture of a battle.
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { answerBox, digitBox, launchBrowser, openGame, recorded, screenshotDir, serveSite, simulatedTrace, typeDigits } from './browser.mjs';
+
+let site;
+let browser;
+
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  site?.close();
+});
+
+const kTimeout = { timeout: 180_000 };
+
+describe('start-up', () => {
+  test('asks for the language in both, shows the help, then the empty main window in English', kTimeout, async () => {
+    const page = await browser.context.newPage();
+    await page.goto(site.url);
+    const prompt = page.locator('dialog.box[open]');
+    await assert.doesNotReject(prompt.waitFor());
+    assert.equal(await prompt.locator('h2').textContent(), 'Language [語言]');
+    assert.equal(await prompt.locator('.message').textContent(), 'Use Chinese Version? [使用中文版本?]');
+    assert.deepEqual(await prompt.getByRole('button').allTextContents(), ['Yes', 'No']);
+    assert.equal(await page.locator('#ValdMain').isVisible(), false);
+
+    await answerBox(page, 'No');
+    const help = page.locator('dialog.box[open]');
+    assert.match(await help.locator('.message').textContent(), /^This is a good way to kill time/);
+    assert.equal(await page.locator('#ValdMain').isVisible(), false, 'the window waits for the help to close');
+    await answerBox(page, 'OK');
+
+    await page.locator('#ValdMain').waitFor({ state: 'visible' });
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    const captions = await page.locator('.caption').allTextContents();
+    const english = ['Class', 'Level', 'HP', 'MP', 'Might', 'Intellect', 'Armor', 'Speed', 'Luck', 'Exp'];
+    assert.deepEqual(captions, [...english, ...english]);
+    assert.equal(await page.locator('#Start').textContent(), 'Start');
+    assert.equal(await page.locator('#Label21').textContent(), 'Speed');
+    assert.equal(await page.locator('#Speed').inputValue(), '250');
+    assert.deepEqual(new Set(await page.locator('.value').allTextContents()), new Set(['']));
+    assert.equal(await page.locator('#Status').textContent(), '');
+    assert.equal(await page.locator('canvas.fighter:visible').count(), 0, 'no fighter before the first tick');
+    assert.deepEqual(await page.locator('.bar').evaluateAll((bars) => bars.map((bar) => bar.offsetWidth)), new Array(16).fill(0));
+    // Start has the focus first; Tab goes on to the speed box.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Start');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Speed');
+    assert.deepEqual(browser.errors, []);
+    await page.close();
+  });
+
+  test('in Chinese, every text of the tables and the page language follow the choice', kTimeout, async () => {
+    const page = await browser.context.newPage();
+    await page.goto(site.url);
+    await answerBox(page, 'Yes');
+    assert.match(await page.locator('dialog.box[open] .message').textContent(), /^這是一個當你已經對巨大的遊戲感到恐懼時/);
+    await answerBox(page, 'OK');
+    await page.locator('#ValdMain').waitFor({ state: 'visible' });
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'zh-Hant');
+    assert.deepEqual((await page.locator('.caption').allTextContents()).slice(0, 10),
+      ['職業', '等級', '生命', '魔力', '力量', '智力', '防禦', '速度', '幸運', '經驗值']);
+    assert.equal(await page.locator('#Start').textContent(), '開始');
+    assert.equal(await page.locator('#Label21').textContent(), '速度');
+    // The dialog keeps its English side labels; its buttons speak Chinese.
+    assert.deepEqual(await page.locator('#OK, #Ran').allTextContents(), ['確定', '亂數']);
+    assert.deepEqual(await page.locator('#Label1, #Label2').allTextContents(), ['One', 'Two']);
+    await page.close();
+  });
+});
+
+// Plays whole battles as DialogPlayer does for the windows: the first showing
+// takes both columns, each later one the loser's, the only column enabled.
+async function playBattles(page, { battles, digits }) {
+  let showings = 0;
+  let next = 2;
+  while (showings <= battles) {
+    await page.waitForFunction(() => document.querySelector('#ValdData[open], dialog.box[open]') !== null, null, { timeout: 120_000 });
+    if (await page.locator('dialog.box[open]').count() > 0) {
+      await answerBox(page, 'OK');
+      continue;
+    }
+    ++showings;
+    if (showings === 1) {
+      await typeDigits(page, 0, digits[0]);
+      await typeDigits(page, 1, digits[1]);
+    } else {
+      const enabled = [await digitBox(page, 0, 0).isEnabled(), await digitBox(page, 1, 0).isEnabled()];
+      assert.equal(enabled.filter(Boolean).length, 1, 'the winner\'s column is greyed');
+      await typeDigits(page, enabled[0] ? 0 : 1, digits[next++ % digits.length]);
+    }
+    await page.locator('#OK').click();
+    await page.locator('#ValdData').waitFor({ state: 'hidden' });
+  }
+}
+
+const battleCases = [
+  { name: 'English', chinese: false, clock: 1000, step: 7, battles: 3, digits: ['0123456789', '9876543210', '5555555555', '1234512345'] },
+  { name: 'Chinese', chinese: true, clock: 43_200_000, step: 12345, battles: 2, digits: ['1111111111', '0000000000', '9999999999'] },
+];
+
+describe('whole battles make the display calls of valdrim-sim --trace', () => {
+  for (const run of battleCases) {
+    test(run.name, kTimeout, async () => {
+      const expected = simulatedTrace(run);
+      assert.ok(expected.length > 100);
+      const page = await openGame(browser.context, site.url, { chinese: run.chinese, query: `?clock=${run.clock}&step=${run.step}&record` });
+      await page.locator('#Speed').fill('1');
+      await page.locator('#Start').click();
+      await playBattles(page, run);
+      // The simulator stops before the first tick after the last dialog.
+      await page.waitForFunction((length) => window.valdrim.recorded.length > length, expected.length, { timeout: 60_000 });
+      const actual = await recorded(page);
+      for (let line = 0; line < expected.length; ++line) assert.equal(actual[line], expected[line], `line ${line + 1}`);
+      assert.equal(actual[expected.length], 'tick');
+      assert.match(await page.locator('#Status').textContent(), /\S/);
+      await page.close();
+    });
+  }
+});
+
+describe('digit dialog', () => {
+  test('checks every box, keeps what it stored before a bad box, and never stores rolled digits', kTimeout, async () => {
+    const page = await openGame(browser.context, site.url, { query: '?clock=5000&step=3&record' });
+    await page.locator('#Start').click();
+    const dialog = page.locator('#ValdData');
+    await dialog.waitFor();
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'OK');
+    for (let side = 0; side < 2; ++side) {
+      for (let row = 0; row < 10; ++row) {
+        assert.equal(await digitBox(page, side, row).inputValue(), '0');
+        assert.ok(await digitBox(page, side, row).isEnabled());
+      }
+    }
+    await page.keyboard.press('Escape');
+    assert.ok(await dialog.isVisible(), 'Escape does nothing');
+
+    // A letter in side Two's fourth row: side One and rows 1 to 3 of side Two are stored.
+    await typeDigits(page, 0, '1234567890');
+    await typeDigits(page, 1, '987x543210');
+    await page.locator('#OK').click();
+    const error = page.locator('dialog.box[open]');
+    await error.waitFor();
+    assert.equal(await error.locator('h2').textContent(), 'Something wrong!');
+    assert.equal(await error.locator('.message').textContent(), "You must enter numbers, can't chars");
+    await answerBox(page, 'OK');
+    assert.ok(await dialog.isVisible(), 'the dialog stays open');
+
+    // Other bad boxes: empty, blank, a lone sign.
+    for (const text of ['', ' ', '+', '-', '$']) {
+      await digitBox(page, 0, 0).fill(text);
+      await page.locator('#OK').click();
+      await error.waitFor();
+      await answerBox(page, 'OK');
+    }
+
+    // Random rolls every box, stores nothing; the close box then keeps the stored digits.
+    await page.locator('#Ran').click();
+    await page.waitForFunction(() => [...document.querySelectorAll('#ValdData input.digit')].every((box) => /^\d$/.test(box.value)));
+    await page.locator('#ValdDataClose').click();
+    await dialog.waitFor({ state: 'hidden' });
+    const lines = await recorded(page);
+    assert.equal(lines[1], 'dialog 1234567890 9870000000');
+    await page.close();
+  });
+
+  test('Enter in a digit box is OK', kTimeout, async () => {
+    const page = await openGame(browser.context, site.url, { query: '?clock=5000&step=3&record' });
+    await page.locator('#Start').click();
+    await page.locator('#ValdData').waitFor();
+    await typeDigits(page, 1, '5555555555');
+    await digitBox(page, 1, 9).press('Enter');
+    await page.locator('#ValdData').waitFor({ state: 'hidden' });
+    assert.equal((await recorded(page))[1], 'dialog 0000000000 5555555555');
+    await page.close();
+  });
+});
+
+describe('main window controls', () => {
+  test('the speed arrows and keys step by one within 1 to 1000 and set the timer', kTimeout, async () => {
+    const page = await openGame(browser.context, site.url);
+    const speed = page.locator('#Speed');
+    const interval = () => page.evaluate(() => window.valdrim.timer.interval);
+    await page.locator('#SpeedUp').click();
+    assert.equal(await speed.inputValue(), '251');
+    assert.equal(await interval(), 251);
+    await speed.press('ArrowDown');
+    await speed.press('ArrowDown');
+    assert.equal(await speed.inputValue(), '249');
+    assert.equal(await interval(), 249);
+    assert.equal(await speed.getAttribute('aria-valuenow'), '249');
+    const cases = [
+      ['1', 'ArrowDown', '1', 1],
+      ['1000', 'ArrowUp', '1000', 1000],
+      ['0', null, '0', 1000],
+      ['2000', null, '2000', 1000],
+      ['7', null, '7', 7],
+    ];
+    for (const [typed, key, shown, ms] of cases) {
+      await speed.fill(typed);
+      if (key) await speed.press(key);
+      assert.equal(await speed.inputValue(), shown, `typed ${typed}`);
+      assert.equal(await interval(), ms, `typed ${typed}`);
+    }
+    await page.close();
+  });
+
+  test('Stop pauses the same fighters, Start goes on without the dialog; the restore keys act in between', kTimeout, async () => {
+    const page = await openGame(browser.context, site.url, { query: '?clock=2000&step=5&record' });
+    await page.locator('#Speed').fill('150');
+    // Enter in the speed box presses Start, the default button.
+    await page.locator('#Speed').press('Enter');
+    await page.locator('#ValdData').waitFor();
+    await typeDigits(page, 0, '9999999999');
+    await typeDigits(page, 1, '9999999999');
+    await page.locator('#OK').click();
+    const ticks = async () => (await recorded(page)).filter((line) => line === 'tick').length;
+    await page.waitForFunction(() => window.valdrim.recorded.filter((line) => line === 'tick').length >= 2);
+    await page.locator('#Start').click();
+    assert.equal(await page.locator('#Start').textContent(), 'Start');
+    const paused = await ticks();
+    await page.waitForTimeout(500);
+    assert.equal(await ticks(), paused, 'no tick while stopped');
+
+    // The stats shown by the refresh of the last click on Start.
+    const refreshOf = async () => {
+      await page.waitForFunction(() => window.valdrim.recorded.slice(window.valdrim.recorded.lastIndexOf('start-click')).some((line) => line.startsWith('refresh ')));
+      const lines = await recorded(page);
+      return lines.slice(lines.lastIndexOf('start-click')).find((line) => line.startsWith('refresh ')).split(' ').slice(1).map(Number);
+    };
+    const fighterClass = Number((await recorded(page)).findLast((line) => line.startsWith('refresh ')).split(' ')[1]);
+
+    // Ctrl+Alt with the F-key of side One's class fills its HP and MP.
+    await page.keyboard.press(`Control+Alt+F${fighterClass + 1}`);
+    await page.locator('#Start').click();
+    assert.equal(await page.locator('#Start').textContent(), 'Stop');
+    let stats = await refreshOf();
+    assert.equal(stats[2], stats[10], 'HP at MaxHP');
+    assert.equal(stats[3], stats[11], 'MP at MaxMP');
+    await page.waitForFunction((before) => window.valdrim.recorded.filter((line) => line === 'tick').length > before, paused);
+
+    // Ctrl+A sets it to 1.
+    await page.locator('#Start').click();
+    await page.keyboard.press('Control+KeyA');
+    await page.locator('#Start').click();
+    stats = await refreshOf();
+    assert.equal(stats[2], 1, 'HP 1');
+    const lines = await recorded(page);
+    assert.equal(lines.filter((line) => line.startsWith('dialog')).length, 1);
+    await page.close();
+  });
+});
+
+// Every picture pixel must be a whole square of screen pixels of one colour.
+async function assertCrisp(page, element, scale) {
+  const png = await element.screenshot();
+  const blocks = await page.evaluate(async ({ data, scale: s }) => {
+    const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))]));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const { width, height, data: pixels } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+    let mixed = 0;
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const corner = ((y - (y % s)) * width + (x - (x % s))) * 4;
+        const at = (y * width + x) * 4;
+        if (pixels[at] !== pixels[corner] || pixels[at + 1] !== pixels[corner + 1] || pixels[at + 2] !== pixels[corner + 2]) ++mixed;
+      }
+    }
+    return { width, height, mixed };
+  }, { data: png.toString('base64'), scale });
+  assert.equal(blocks.width, 48 * scale);
+  assert.equal(blocks.height, 48 * scale);
+  assert.equal(blocks.mixed, 0, 'nearest-pixel scaling');
+}
+
+describe('a battle as the player sees it', () => {
+  for (const chinese of [false, true]) {
+    test(`mid-battle screenshot, ${chinese ? 'Chinese' : 'English'}, on a dense screen`, kTimeout, async () => {
+      const dense = await launchBrowser({ deviceScaleFactor: 2 });
+      try {
+        const page = await openGame(dense.context, site.url, { chinese, query: '?clock=5000000&step=333&record' });
+        await page.locator('#Speed').fill('120');
+        await page.locator('#Start').click();
+        await page.locator('#ValdData').waitFor();
+        await typeDigits(page, 0, '9182736450');
+        await typeDigits(page, 1, '5647382910');
+        await page.locator('#OK').click();
+        // Stopped in the tick of the first Max Hit on side Two, before the next tick redraws it.
+        await page.waitForFunction(() => window.valdrim.recorded.includes('overlay 1 6'));
+        await page.locator('#Start').click();
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        const lines = await recorded(page);
+        assert.equal(lines.filter((line) => line === 'tick').length, lines.slice(0, lines.indexOf('overlay 1 6')).filter((line) => line === 'tick').length);
+        // The mark's red background turned the white around the fighter red, and
+        // red is now what shows through, wherever it lies.
+        const shown = await page.locator('canvas.fighter').nth(1).evaluate((canvas) => {
+          const { data } = canvas.getContext('2d').getImageData(0, 0, 48, 48);
+          const picture = window.valdrim.fighterPictures[1].data;
+          let red = 0;
+          let redShowing = 0;
+          let opaque = 0;
+          for (let at = 0; at < data.length; at += 4) {
+            if (data[at + 3] === 255) ++opaque;
+            if (picture[at] === 255 && picture[at + 1] === 0 && picture[at + 2] === 0) {
+              ++red;
+              if (data[at + 3] !== 0) ++redShowing;
+            }
+          }
+          return { bottomLeftAlpha: data[47 * 48 * 4 + 3], red, redShowing, opaque };
+        });
+        assert.equal(shown.bottomLeftAlpha, 0);
+        assert.ok(shown.red > 100, `${shown.red} red pixels`);
+        assert.equal(shown.redShowing, 0);
+        assert.ok(shown.opaque > 100, 'the figure and the mark show');
+        mkdirSync(screenshotDir, { recursive: true });
+        const file = join(screenshotDir, `battle-${chinese ? 'zh' : 'en'}.png`);
+        writeFileSync(file, await page.locator('#ValdMain').screenshot());
+        const zoom = Number(await page.evaluate(() => document.body.style.zoom));
+        await assertCrisp(page, page.locator('canvas.fighter').first(), zoom * 2);
+        assert.match(await page.locator('#Status').textContent(), /\d/);
+        assert.deepEqual(dense.errors, []);
+      } finally {
+        await dense.close();
+      }
+    });
+  }
+});
