@@ -1,6 +1,5 @@
-// Strict text-to-integer conversion, as the old platform's StrToInt: leading
-// blanks, a sign, decimal or hexadecimal ("$", "x", "0x") digits, and nothing
-// else; the whole 32-bit range.
+// The digit boxes' strict text-to-integer conversion (text/StrictInt.h) on the
+// page's UTF-8 text.
 #pragma once
 
 #include <cstdint>
