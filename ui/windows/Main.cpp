@@ -100,6 +100,8 @@ void TValdMain::CreateSide(int side) {
   FighterImages[side] = new Picture(this);
   FighterImages[side]->setGeometry(64 + 192 * side, 32, 48, 48);
   FighterImages[side]->SetSeeThrough(true);
+  // Nothing behind a fighter ever changes: a new drawing repaints the fighter alone.
+  FighterImages[side]->SetPaintsBackdrop(true);
 
   const int valueLeft = 64 + 204 * side;
   QFont bold = font();
