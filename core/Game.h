@@ -42,6 +42,10 @@ class Game {
   Generator generator_;
   Texts texts_;
   Display* display_ = nullptr;
+  // A tick is running and has not yet reached its own click on Start. A click on
+  // Start meanwhile only resumes the battle; the tick announces its end, asks for
+  // digits and switches the timer on.
+  bool inTick_ = false;
 };
 
 }  // namespace vald

@@ -28,13 +28,16 @@ void Game::StartClick() {
     ui.SetStartCaption(texts_.Ui(kTextStart));
     return;
   }
-  if (state_.Fighters[0].HP < 1 || state_.Fighters[1].HP < 1) {
+  // A fallen fighter inside a tick has not had its battle announced yet: the tick
+  // does that, and then asks for digits with its own click.
+  if (!inTick_ && (state_.Fighters[0].HP < 1 || state_.Fighters[1].HP < 1)) {
     ui.ShowDigitDialog();
     if (state_.Attacker == 1 || state_.Attacker == kNobody) BuildFighter(0);
     if (state_.Attacker == 0 || state_.Attacker == kNobody) BuildFighter(1);
   }
   ui.RefreshStats();
-  ui.SetTimerOn(true);
+  // Inside a tick the tick switches the timer on as it ends: no tick starts within another.
+  if (!inTick_) ui.SetTimerOn(true);
   ui.SetStartTag(1);
   ui.SetStartCaption(texts_.Ui(kTextStop));
 }
@@ -43,6 +46,7 @@ void Game::ActionTimerTimer() {
   Display& ui = *display_;
   TFighter (&f)[2] = state_.Fighters;
   ui.SetTimerOn(false);
+  inTick_ = true;
 
   const int32_t r = generator_.Random(f[0].Speed + f[1].Speed);
   state_.Attacker = r < f[0].Speed ? 0 : 1;
@@ -69,10 +73,12 @@ void Game::ActionTimerTimer() {
     if (f[side].HP >= 1) continue;
     ui.MessageBox(Format(kPatternWinner, texts_.Ui(kTextWinerIs), state_.Attacker + 1), texts_.Ui(kTextFightResult));
     AwardExperience();
+    inTick_ = false;
     ui.SetStartTag(0);
     ui.ClickStart();
   }
 
+  inTick_ = false;
   // A Stop clicked inside this tick leaves the battle paused.
   if (ui.StartTag() == 1) ui.SetTimerOn(true);
 }

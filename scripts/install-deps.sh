@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-private-dev  # close requests taken where the window system hands them to Qt
   fonts-liberation fonts-arphic-uming
   emscripten             # the WebAssembly build of the engine
   nodejs                 # runs that build

@@ -74,17 +74,19 @@ TEST(TurnCycle, SpeedWeighsWhoActs) {
   }
 }
 
-// Clicks Start during the n-th message processing after Arm, as a user might mid-tick.
+// Clicks Start during the n-th message processing after Arm, as a user might mid-tick;
+// `clicks` clicks back to back.
 struct StartClicker {
-  void Arm(test::RecordedGame& game, int n) {
+  void Arm(test::RecordedGame& game, int n, int times = 1) {
     g = &game;
     remaining = n;
+    clicks = times;
     Queue();
   }
   void Queue() {
     g->headless.QueueInput([this] {
       if (--remaining == 0) {
-        g->game.display().ClickStart();
+        for (int i = 0; i < clicks; ++i) g->game.display().ClickStart();
       } else {
         Queue();
       }
@@ -92,12 +94,13 @@ struct StartClicker {
   }
   test::RecordedGame* g = nullptr;
   int remaining = 0;
+  int clicks = 1;
 };
 
 // Side Two (Might 10) hits side One (Armor 5, Luck 0) with d = 1 for 11 HP.
 struct FatalTick {
   // clickAt: a click on Start at that message processing of the tick, 0 for none.
-  explicit FatalTick(int32_t hpOne, TFighter winner = test::MakeFighter(0), int clickAt = 0)
+  explicit FatalTick(int32_t hpOne, TFighter winner = test::MakeFighter(0), int clickAt = 0, int clicks = 1)
       : g(Language::English, {"1111111111", "2222222222", "3333333333"}) {
     g.game.display().ClickStart();
     g.one() = test::MakeFighter(0, 100, 0);
@@ -109,7 +112,7 @@ struct FatalTick {
     g.out.str("");
     // Speed 0 against 10: side Two acts; at full HP it attacks; r 100 is a Hit; d = 1
     g.game.generator().SetState(test::StateForDraws({{10, 0}, {100, 0}, {101, 100}, {5, 0}}));
-    if (clickAt > 0) clicker.Arm(g, clickAt);
+    if (clickAt > 0) clicker.Arm(g, clickAt, clicks);
     g.game.ActionTimerTimer();
   }
   test::RecordedGame g;
@@ -185,6 +188,39 @@ TEST(TurnCycle, StopClickedWhileTheGraveShowsIsOvertakenByTheNextBattle) {
   EXPECT_TRUE(t.g.headless.TimerOn());
   EXPECT_EQ(t.g.headless.StartTag(), 1);
   EXPECT_EQ(t.g.headless.BattlesEnded(), 1);
+}
+
+// Stop and Start clicked back to back before the action, at the end of the action
+// (the loser has fallen) or while the grave shows: the battle's end goes exactly as
+// without the clicks: one winner box, the experience and level-up, then the dialog.
+TEST(TurnCycle, StopAndStartInsideTheTickThatEndsABattleKeepItsResult) {
+  TFighter winner = test::MakeFighter(0);
+  winner.NextExp = 1;  // this win levels up
+  FatalTick quiet(1, winner);
+  for (int processing = 1; processing <= 3; ++processing) {
+    FatalTick t(1, winner, processing, 2);
+    const std::string trace = t.g.trace();
+    const size_t stop = trace.find("start-click\ntimer off\nstart-tag 0\nstart-caption \"Start\"\nstart-click\n");
+    ASSERT_NE(stop, std::string::npos) << processing << "\n" << trace;
+    const size_t grave = trace.find("grave 0");
+    const size_t result = trace.find("box \"Fight Result\" \"Winer Is -= 2 =- \"");
+    const size_t levelUp = trace.find("box \"Level UP\" \"-= 2 =- Level UP\"");
+    const size_t dialog = trace.find("dialog ");
+    ASSERT_NE(result, std::string::npos) << processing << "\n" << trace;
+    EXPECT_EQ(trace.find("box \"Fight Result\"", result + 1), std::string::npos) << processing;
+    EXPECT_LT(grave, result) << processing;
+    EXPECT_LT(result, levelUp) << processing;
+    EXPECT_LT(levelUp, dialog) << processing;
+    EXPECT_EQ(trace.find("dialog ", dialog + 1), std::string::npos) << processing;
+    // The timer stays off from the clicks until the tick's own click has asked for digits.
+    EXPECT_EQ(trace.find("timer on", stop), trace.find("timer on", dialog)) << processing << "\n" << trace;
+    EXPECT_EQ(t.g.headless.BattlesEnded(), 1);
+    EXPECT_EQ(t.g.two(), quiet.g.two()) << processing;  // the winner's experience and level
+    EXPECT_EQ(t.g.one(), quiet.g.one()) << processing;  // the loser rebuilt once
+    EXPECT_EQ(t.g.game.generator().State(), quiet.g.game.generator().State());
+    EXPECT_TRUE(t.g.headless.TimerOn());
+    EXPECT_EQ(t.g.headless.StartTag(), 1);
+  }
 }
 
 }  // namespace

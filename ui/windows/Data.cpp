@@ -1,10 +1,17 @@
 #include "ui/windows/Data.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/ProcessMessages.h"
@@ -17,6 +24,12 @@ namespace {
 
 constexpr int kRows = 10;
 constexpr int kFillPasses = 10;
+constexpr int kShortestCode = 2;
+
+bool IsDigitCode(const QString& text) {
+  if (text.size() < kShortestCode || text.size() > kRows) return false;
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 QPushButton* NewButton(QWidget* parent, const char* name, const std::string& caption, int left, int top) {
   auto* button = new QPushButton(QString::fromStdString(caption), parent);
@@ -75,6 +88,7 @@ TValdData::TValdData(Game& game, QWidget* parent)
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < kRows; ++row) {
       DigitEdits[side][row] = NewDigitEdit(this, side, row);
+      DigitEdits[side][row]->installEventFilter(this);
       game_.state().Digits[side][row] = 0;
     }
   }
@@ -141,6 +155,48 @@ void TValdData::Close() {
 }
 
 void TValdData::reject() { Close(); }
+
+bool TValdData::PasteDigits(QLineEdit& box) {
+  const QString code = QGuiApplication::clipboard()->text();
+  if (!box.isEnabled() || !IsDigitCode(code)) return false;
+  for (int side = 0; side < 2; ++side) {
+    for (int row = 0; row < kRows; ++row) {
+      if (DigitEdits[side][row] != &box) continue;
+      // One digit a box, down the column; what passes its end is dropped.
+      for (int i = 0; i < code.size() && row + i < kRows; ++i) DigitEdits[side][row + i]->setText(code.mid(i, 1));
+      return true;
+    }
+  }
+  return false;
+}
+
+void TValdData::ShowBoxMenu(QLineEdit& box, const QPoint& globalPos) {
+  QMenu* menu = box.createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The box's own Paste is the entry that carries the paste key.
+  const QString pasteKey = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* action : menu->actions()) {
+    if (!action->text().endsWith(pasteKey)) continue;
+    disconnect(action, &QAction::triggered, &box, nullptr);
+    connect(action, &QAction::triggered, &box, [this, &box] {
+      if (!PasteDigits(box)) box.paste();
+    });
+  }
+  menu->popup(globalPos);
+}
+
+bool TValdData::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box != nullptr && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    return PasteDigits(*box);
+  }
+  if (box != nullptr && event->type() == QEvent::ContextMenu) {
+    ShowBoxMenu(*box, static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 void TValdData::keyPressEvent(QKeyEvent* event) {
   // There is no cancel button: Escape does nothing.

@@ -28,6 +28,8 @@ class TValdData : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Pasting into a digit box, by key or by its context menu.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormShow();
@@ -35,6 +37,10 @@ class TValdData : public QDialog {
   void RanClick();
   // Closes now, or when the Random fill that is running has ended.
   void Close();
+  // A pasted code of two to ten digits fills the box and the ones below it; false
+  // for anything else, which is pasted as usual.
+  bool PasteDigits(QLineEdit& box);
+  void ShowBoxMenu(QLineEdit& box, const QPoint& globalPos);
 
   Game& game_;
   QLabel* Label1;

@@ -8,6 +8,7 @@
 
 #include "core/Display.h"
 #include "core/Game.h"
+#include "ui/platform/CloseRequests.h"
 #include "ui/platform/Labels.h"
 
 class QLineEdit;
@@ -102,6 +103,9 @@ class TValdMain : public QWidget, public Display {
   // Set once the window is closed: the display calls do nothing from then on, so
   // that a tick or a dialog still on the stack unwinds at once.
   bool closed_ = false;
+  // The close button and the task bar end the program also while a box or the
+  // digit dialog is open.
+  CloseRequestsThroughModalBoxes closeRequests_{*this};
 };
 
 }  // namespace vald

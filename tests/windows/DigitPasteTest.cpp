@@ -1,0 +1,161 @@
+// A fighter's ten-digit code pasted into a digit box fills the column downwards;
+// anything else pastes as into any one-character box. Nothing is stored before OK.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "UiTestSupport.h"
+
+namespace vald::test {
+namespace {
+
+QString Column(const TValdData& dialog, int side) {
+  QString texts;
+  for (int row = 0; row < 10; ++row) texts += dialog.digitEdit(side, row)->text() + QLatin1Char(' ');
+  return texts.trimmed();
+}
+
+// Ctrl+V into the box, its digit selected as a player selects it to replace it.
+void PasteByKey(TValdData& dialog, int side, int row) {
+  QLineEdit* box = dialog.digitEdit(side, row);
+  box->setFocus();
+  box->selectAll();
+  QTest::keySequence(box, QKeySequence(QKeySequence::Paste));
+}
+
+struct Paste {
+  const char* name;
+  const char* clipboard;
+  int side, row;
+  const char* column;  // the side's ten boxes afterwards; every box shows 0 before
+};
+
+void PrintTo(const Paste& p, std::ostream* out) { *out << p.name; }
+
+class DigitPasteTest : public ::testing::TestWithParam<Paste> {};
+
+TEST_P(DigitPasteTest, FillsDownwardsOnlyForACodeOfTwoToTenDigits) {
+  const Paste& p = GetParam();
+  Windows w;
+  QString column, otherColumn;
+  DialogPlayer player(w.data, [&](TValdData& d, int) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(p.clipboard));
+    PasteByKey(d, p.side, p.row);
+    column = Column(d, p.side);
+    otherColumn = Column(d, 1 - p.side);
+    d.close();
+  });
+  w.main.ShowDigitDialog();
+  EXPECT_EQ(column, QString::fromUtf8(p.column));
+  EXPECT_EQ(otherColumn, "0 0 0 0 0 0 0 0 0 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, DigitPasteTest,
+    ::testing::Values(Paste{"TenDigitsAtTheTop", "1234567890", 0, 0, "1 2 3 4 5 6 7 8 9 0"},
+                      Paste{"TwoDigits", "42", 1, 3, "0 0 0 4 2 0 0 0 0 0"},
+                      Paste{"StopsAtTheColumnsEnd", "1234567890", 1, 6, "0 0 0 0 0 0 1 2 3 4"},
+                      Paste{"AtTheBottom", "98", 0, 9, "0 0 0 0 0 0 0 0 0 9"},
+                      Paste{"OneDigitAsUsual", "7", 0, 2, "0 0 7 0 0 0 0 0 0 0"},
+                      Paste{"ElevenDigitsAsUsual", "12345678901", 0, 0, "1 0 0 0 0 0 0 0 0 0"},
+                      Paste{"ABlankInsideAsUsual", "12 34", 0, 0, "1 0 0 0 0 0 0 0 0 0"},
+                      Paste{"ATrailingLineBreakAsUsual", "1234\n", 1, 0, "1 0 0 0 0 0 0 0 0 0"},
+                      Paste{"ALetterAsUsual", "x234567890", 0, 0, "x 0 0 0 0 0 0 0 0 0"},
+                      Paste{"FullWidthDigitsAsUsual", "\xef\xbc\x91\xef\xbc\x92", 0, 1,
+                            "0 \xef\xbc\x91 0 0 0 0 0 0 0 0"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST(DigitPasteMenuTest, TheBoxMenusPasteFillsDownwardsToo) {
+  Windows w;
+  QString column;
+  DialogPlayer player(w.data, [&](TValdData& d, int) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("3141592653"));
+    QLineEdit* box = d.digitEdit(1, 0);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(box, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text().endsWith(pasteKey)) paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    menu->close();
+    paste->trigger();
+    column = Column(d, 1);
+    d.close();
+  });
+  w.main.ShowDigitDialog();
+  EXPECT_EQ(column, "3 1 4 1 5 9 2 6 5 3");
+}
+
+TEST(DigitPasteMenuTest, AnythingElseFromTheMenuPastesAsUsual) {
+  Windows w;
+  QString column;
+  DialogPlayer player(w.data, [&](TValdData& d, int) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("5 5"));
+    QLineEdit* box = d.digitEdit(0, 4);
+    box->selectAll();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(box, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+      if (action->text().endsWith(pasteKey)) {
+        menu->close();
+        action->trigger();
+        break;
+      }
+    }
+    column = Column(d, 0);
+    d.close();
+  });
+  w.main.ShowDigitDialog();
+  EXPECT_EQ(column, "0 0 0 0 5 0 0 0 0 0");
+}
+
+// The winner's column takes no input, pasted or typed.
+TEST(DigitPasteTest, TheGreyedColumnTakesNoPaste) {
+  Windows w;
+  w.game().state().Attacker = 0;
+  QString column;
+  DialogPlayer player(w.data, [&](TValdData& d, int) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234567890"));
+    QTest::keySequence(d.digitEdit(0, 0), QKeySequence(QKeySequence::Paste));
+    column = Column(d, 0);
+    d.close();
+  });
+  w.main.ShowDigitDialog();
+  EXPECT_EQ(column, "0 0 0 0 0 0 0 0 0 0");
+}
+
+// Pasted digits are stored by OK, as typed ones are; the close box stores nothing.
+TEST(DigitPasteTest, StoredOnlyByOk) {
+  Windows w;
+  DialogPlayer player(w.data, [&](TValdData& d, int showing) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("9876543210"));
+    PasteByKey(d, 1, 0);
+    if (showing == 1) {
+      d.close();
+    } else {
+      PressOK(d);
+    }
+  });
+  w.main.ShowDigitDialog();
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(w.game().state().Digits[1][row], 0) << row;
+  w.main.ShowDigitDialog();
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(w.game().state().Digits[1][row], 9 - row) << row;
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(w.game().state().Digits[0][row], 0) << row;
+}
+
+}  // namespace
+}  // namespace vald::test
