@@ -3,9 +3,12 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include "ui/platform/Picture.h"
+#include "ui/platform/SeeThrough.h"
 
 namespace vald {
 namespace {
@@ -139,6 +142,62 @@ TEST(PictureTest, RepaintsOnlyWhenAPixelHasChanged) {
   control.PictureChanged();
   QCoreApplication::processEvents();
   EXPECT_EQ(count.paints, 1);
+}
+
+
+// A control that paints its own backdrop shows, through its see-through pixels,
+// the parent and the controls below it, where it stands now; a new drawing
+// repaints it alone.
+TEST(PictureTest, PaintsWhatLiesBehindItAndRepaintsAlone) {
+  constexpr QRgb kBelow = 0xFF00AA00;
+  QWidget parent;
+  parent.resize(20, 10);
+  QPalette palette = parent.palette();
+  palette.setColor(QPalette::Window, QColor::fromRgb(kBehind));
+  parent.setPalette(palette);
+  parent.setAutoFillBackground(true);
+  Picture below(&parent);
+  QImage strip(20, 2, QImage::Format_RGB32);
+  strip.fill(kBelow);
+  below.SetPicture(strip);
+  below.setGeometry(0, 3, 20, 2);
+  Picture control(&parent);
+  control.setGeometry(2, 2, 4, 3);
+  control.SetPicture(TestPicture(0xFFFFFFFF));
+  control.SetSeeThrough(true);
+  control.SetPaintsBackdrop(true);
+  parent.show();
+  QCoreApplication::processEvents();
+
+  // What the window shows, read back from the screen.
+  const auto expectShownAt = [&](int left) {
+    const QImage screen = parent.screen()->grabWindow(parent.winId()).toImage();
+    const QImage& picture = control.picture();
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        const QRgb own = picture.pixel(x, y);
+        const QRgb behind = 2 + y >= 3 ? kBelow : kBehind;
+        EXPECT_EQ(screen.pixel(left + x, 2 + y), own == SeeThroughColour(picture) ? behind : own)
+            << left << ": " << x << ',' << y;
+      }
+    }
+  };
+  expectShownAt(2);
+
+  PaintCount parentPaints(parent);
+  PaintCount belowPaints(below);
+  PaintCount controlPaints(control);
+  control.picture().setPixel(1, 1, 0xFF0000FF);
+  control.PictureChanged();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(parentPaints.paints, 0);
+  EXPECT_EQ(belowPaints.paints, 0);
+  EXPECT_EQ(controlPaints.paints, 1);
+  expectShownAt(2);
+
+  control.move(11, 2);
+  QCoreApplication::processEvents();
+  expectShownAt(11);
 }
 
 }  // namespace

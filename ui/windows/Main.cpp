@@ -52,6 +52,8 @@ TValdMain::TValdMain(Clock& clock, Language language)
   // fighters and the stat labels.
   Status = NewLabel(this, 160, 216);
   Status->setObjectName(QStringLiteral("Status"));
+  // Only the window's colour lies behind it: a new line repaints the label alone.
+  Status->setAutoFillBackground(true);
   Label21 = NewLabel(this, 8, 216);
   Label21->setObjectName(QStringLiteral("Label21"));
   SetCaption(Label21, QString::fromStdString(game_.texts().Ui(kTextSpeed)));
@@ -100,6 +102,8 @@ void TValdMain::CreateSide(int side) {
   FighterImages[side] = new Picture(this);
   FighterImages[side]->setGeometry(64 + 192 * side, 32, 48, 48);
   FighterImages[side]->SetSeeThrough(true);
+  // Nothing behind a fighter ever changes: a new drawing repaints the fighter alone.
+  FighterImages[side]->SetPaintsBackdrop(true);
 
   const int valueLeft = 64 + 204 * side;
   QFont bold = font();
