@@ -23,14 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VALDRIM_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The platform plugins that draw the windows, the two fonts of the window, and
-# Qt's translations of its own buttons. The window system's close requests are
-# seen through Qt's private interface, which binds the game to the Qt it was
-# built with: qt6-base-abi names that version.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-arphic-uming, qt6-translations-l10n")
-if(VALDRIM_BUILD_UI)
-  find_package(Qt6 REQUIRED COMPONENTS Core)
-  string(PREPEND CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-abi (= ${Qt6Core_VERSION}), qt6-qpa-plugins, ")
-endif()
+# Qt's translations of its own buttons. (dpkg-shlibdeps adds qt6-base-abi itself,
+# for the close requests seen through Qt's private interface.)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-arphic-uming, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
