@@ -9,7 +9,6 @@ namespace vald {
 namespace {
 
 inline constexpr int32_t kMaxVital = 1000;
-inline constexpr int32_t kMaxAttribute = 255;
 inline constexpr int32_t kTierScore = 300;
 inline constexpr int32_t kTopTier = 2;
 

@@ -24,6 +24,9 @@ enum StatIndex : int {
 };
 inline constexpr int kStatCount = 13;
 
+// The most any of the five attributes may grow to.
+inline constexpr int32_t kMaxAttribute = 255;
+
 struct TFighter {
   int32_t Class = 0;
   int32_t Level = 0;

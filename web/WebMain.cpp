@@ -4,14 +4,6 @@
 
 namespace vald {
 
-namespace {
-
-constexpr int kStatRows = 10;  // Class to Exp
-constexpr int kFirstBarRow = 2;  // HP; Class and Level have no bar
-constexpr int kMaxAttribute = 255;
-
-}  // namespace
-
 WebMain::WebMain(Clock& clock, Language language, MessageLoop& loop)
     : game_(clock, language), loop_(loop), data_(game_, loop) {
   game_.SetDisplay(*this);
@@ -27,11 +19,7 @@ void WebMain::RefreshStats() {
     const TFighter& f = game_.state().Fighters[side];
     page::SetValueLabel(side, kClass, game_.texts().ClassName(f.Class));
     for (int row = kLevel; row < kStatRows; ++row) page::SetValueLabel(side, row, std::to_string(f[row]));
-    for (int row = kFirstBarRow; row < kStatRows; ++row) {
-      // The HP, MP and Exp bars measure against the fighter's own maxima.
-      const int32_t maximum = row == kHP ? f.MaxHP : row == kMP ? f.MaxMP : row == kExp ? f.NextExp : kMaxAttribute;
-      page::SetBarWidth(side, row, BarWidth(f[row], maximum));
-    }
+    for (int row = kFirstBarRow; row < kStatRows; ++row) page::SetBarWidth(side, row, BarWidth(f[row], BarMaximum(f, row)));
   }
 }
 

@@ -1,13 +1,33 @@
-// How wide a stat bar is drawn.
+// The stat rows of the main window, and how wide a stat bar is drawn.
 #pragma once
 
 #include <cstdint>
 
 #include "core/RealArith.h"
+#include "core/ValdType.h"
 
 namespace vald {
 
+inline constexpr int kStatRows = 10;  // Class to Exp
+inline constexpr int kFirstBarRow = 2;  // HP; rows 0 and 1 have no bar
+inline constexpr int kBarCount = kStatRows - kFirstBarRow;
+
 inline constexpr int kBarPictureWidth = 150;
+
+// What a row's bar measures against: HP, MP and Exp the fighter's own maxima,
+// the attributes the most they may grow to.
+inline int32_t BarMaximum(const TFighter& f, int row) {
+  switch (row) {
+    case kHP:
+      return f.MaxHP;
+    case kMP:
+      return f.MaxMP;
+    case kExp:
+      return f.NextExp;
+    default:
+      return kMaxAttribute;
+  }
+}
 
 // The value's share of the maximum, times the picture's 150 pixels: the quotient
 // first, in extended precision, then the product, with the fraction dropped. Zero

@@ -25,7 +25,6 @@ namespace {
 constexpr int kClientWidth = 440;
 constexpr int kClientHeight = 233;
 constexpr int kFirstRowTop = 90;
-constexpr int kMaxAttribute = 255;
 constexpr int kSlowest = 1000;
 constexpr int kStartSpeed = 250;
 

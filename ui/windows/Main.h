@@ -8,6 +8,7 @@
 
 #include "core/Display.h"
 #include "core/Game.h"
+#include "ui/windows/BarWidth.h"
 #include "ui/platform/CloseRequests.h"
 #include "ui/platform/Labels.h"
 
@@ -25,9 +26,6 @@ class UpDown;
 // The window's caption, and the program's title.
 inline constexpr char kTitle[] = "Valdrim Ver. 1.1";
 
-inline constexpr int kStatRows = 10;  // Class to Exp
-inline constexpr int kFirstBarRow = 2;  // HP; rows 0 and 1 have no bar
-inline constexpr int kBarCount = kStatRows - kFirstBarRow;
 
 class TValdMain : public QWidget, public Display {
   Q_OBJECT

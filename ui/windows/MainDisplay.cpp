@@ -78,13 +78,11 @@ void TValdMain::RefreshStats() {
   if (closed_) return;
   for (int side = 0; side < 2; ++side) {
     const TFighter& f = game_.state().Fighters[side];
-    barMaxima_[side][kHP - kFirstBarRow] = f.MaxHP;
-    barMaxima_[side][kMP - kFirstBarRow] = f.MaxMP;
-    barMaxima_[side][kExp - kFirstBarRow] = f.NextExp;
     SetCaption(ValueLabels[side][kClass], Text(game_.texts().ClassName(f.Class)));
     for (int row = kLevel; row < kStatRows; ++row) SetCaption(ValueLabels[side][row], QString::number(f[row]));
     for (int row = kFirstBarRow; row < kStatRows; ++row) {
       Picture* bar = StatBars[side][row - kFirstBarRow];
+      barMaxima_[side][row - kFirstBarRow] = BarMaximum(f, row);
       // A bar's width is what it shows: nothing at 0 or below. Most refreshes
       // change one or two bars; the others are left alone.
       const int width = std::max(0, BarWidth(f[row], barMaxima_[side][row - kFirstBarRow]));
