@@ -1,14 +1,15 @@
 // The digit dialog of the page: twenty one-character boxes, OK and Random. It
 // stores the confirmed digits in the game's Digits and reads Attacker at every
-// showing, as the dialog of the windows does.
+// showing, as the dialog of the windows does, through the same DigitEntry.
 #pragma once
 
 #include "core/Game.h"
+#include "ui/windows/DigitEntry.h"
 #include "web/MessageLoop.h"
 
 namespace vald {
 
-class WebData {
+class WebData : private DigitBoxes {
  public:
   // Made once, after the language has been chosen.
   WebData(Game& game, MessageLoop& loop);
@@ -17,19 +18,22 @@ class WebData {
   void ShowModal();
   bool IsOpen() const { return open_; }
 
-  void OKClick();
-  void RanClick();
+  void OKClick() { entry_.OKClick(); }
+  void RanClick() { entry_.RanClick(); }
   // The close box: closes now, or when the Random fill that is running has ended.
-  void Close();
+  void Close() { entry_.Close(); }
 
  private:
-  void FormShow();
+  std::optional<int32_t> BoxValue(int side, int row) override;
+  void SetBoxText(int side, int row, const std::string& text) override;
+  void EnableBox(int side, int row, bool on) override;
+  void ShowError(const std::string& text, const std::string& caption) override;
+  void ProcessMessages() override;
+  void Hide() override;
 
-  Game& game_;
   MessageLoop& loop_;
+  DigitEntry entry_;
   bool open_ = false;
-  int runningFills_ = 0;
-  bool closeAsked_ = false;
 };
 
 }  // namespace vald

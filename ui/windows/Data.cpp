@@ -22,8 +22,7 @@ namespace vald {
 
 namespace {
 
-constexpr int kRows = 10;
-constexpr int kFillPasses = 10;
+constexpr int kRows = DigitEntry::kRows;
 constexpr int kShortestCode = 2;
 
 bool IsDigitCode(const QString& text) {
@@ -68,7 +67,7 @@ QLineEdit* NewDigitEdit(QWidget* parent, int side, int row) {
 
 TValdData::TValdData(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      game_(game) {
+      entry_(game, *this) {
   setObjectName(QStringLiteral("ValdData"));
   setWindowTitle(QStringLiteral("10 Data"));
   setFont(WindowFont());
@@ -78,83 +77,44 @@ TValdData::TValdData(Game& game, QWidget* parent)
 
   Label1 = NewSideLabel(this, "Label1", "One", 0, 22);
   Label2 = NewSideLabel(this, "Label2", "Two", 48, 24);
-  OK = NewButton(this, "OK", game_.texts().Ui(kTextOK), 96, 0);
+  OK = NewButton(this, "OK", game.texts().Ui(kTextOK), 96, 0);
   OK->setDefault(true);
-  Ran = NewButton(this, "Ran", game_.texts().Ui(kTextRandom), 96, 24);
-  connect(OK, &QPushButton::clicked, this, &TValdData::OKClick);
-  connect(Ran, &QPushButton::clicked, this, &TValdData::RanClick);
+  Ran = NewButton(this, "Ran", game.texts().Ui(kTextRandom), 96, 24);
+  connect(OK, &QPushButton::clicked, this, [this] { entry_.OKClick(); });
+  connect(Ran, &QPushButton::clicked, this, [this] { entry_.RanClick(); });
 
   // Made after the buttons, so they follow them in the tab order.
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < kRows; ++row) {
       DigitEdits[side][row] = NewDigitEdit(this, side, row);
       DigitEdits[side][row]->installEventFilter(this);
-      game_.state().Digits[side][row] = 0;
     }
   }
   OK->setFocus();
 }
 
 void TValdData::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) entry_.FormShow();
   QDialog::showEvent(event);
 }
 
-void TValdData::FormShow() {
-  const BattleState& state = game_.state();
-  for (int side = 0; side < 2; ++side) {
-    for (int row = 0; row < kRows; ++row) {
-      QLineEdit* edit = DigitEdits[side][row];
-      edit->setText(QString::number(state.Digits[side][row]));
-      // The winner of the last battle keeps its fighter: its column is greyed.
-      edit->setEnabled(side != state.Attacker);
-    }
-  }
+void TValdData::reject() { entry_.Close(); }
+
+std::optional<int32_t> TValdData::BoxValue(int side, int row) { return StrToInt(DigitEdits[side][row]->text()); }
+
+void TValdData::SetBoxText(int side, int row, const std::string& text) {
+  DigitEdits[side][row]->setText(QString::fromStdString(text));
 }
 
-void TValdData::OKClick() {
-  DigitTable& digits = game_.state().Digits;
-  for (int side = 0; side < 2; ++side) {
-    for (int row = 0; row < kRows; ++row) {
-      const std::optional<int32_t> value = StrToInt(DigitEdits[side][row]->text());
-      if (!value) {
-        // What was stored before this box stays stored.
-        ShowMessageBox(this, QStringLiteral("You must enter numbers, can't chars"), QStringLiteral("Something wrong!"),
-                       BoxButtons::Ok);
-        return;
-      }
-      digits[side][row] = *value;
-    }
-  }
-  Close();
+void TValdData::EnableBox(int side, int row, bool on) { DigitEdits[side][row]->setEnabled(on); }
+
+void TValdData::ShowError(const std::string& text, const std::string& caption) {
+  ShowMessageBox(this, QString::fromStdString(text), QString::fromStdString(caption), BoxButtons::Ok);
 }
 
-void TValdData::RanClick() {
-  // The user sees the digits roll and may type, click or close meanwhile; a close
-  // asked for during the fill waits for its end.
-  ++runningFills_;
-  for (int pass = 0; pass < kFillPasses; ++pass) {
-    for (int side = 0; side < 2; ++side) {
-      for (int row = 0; row < kRows; ++row) {
-        DigitEdits[side][row]->setText(QString::number(game_.generator().Random(10)));
-        ProcessMessages();
-      }
-    }
-  }
-  --runningFills_;
-  if (runningFills_ == 0 && closeAsked_) Close();
-}
+void TValdData::ProcessMessages() { vald::ProcessMessages(); }
 
-void TValdData::Close() {
-  if (runningFills_ > 0) {
-    closeAsked_ = true;
-    return;
-  }
-  closeAsked_ = false;
-  QDialog::reject();
-}
-
-void TValdData::reject() { Close(); }
+void TValdData::Hide() { QDialog::reject(); }
 
 bool TValdData::PasteDigits(QLineEdit& box) {
   const QString code = QGuiApplication::clipboard()->text();

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/Game.h"
+#include "ui/windows/DigitEntry.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +13,7 @@ class QPushButton;
 
 namespace vald {
 
-class TValdData : public QDialog {
+class TValdData : public QDialog, private DigitBoxes {
   Q_OBJECT
 
  public:
@@ -32,25 +33,24 @@ class TValdData : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FormShow();
-  void OKClick();
-  void RanClick();
-  // Closes now, or when the Random fill that is running has ended.
-  void Close();
+  std::optional<int32_t> BoxValue(int side, int row) override;
+  void SetBoxText(int side, int row, const std::string& text) override;
+  void EnableBox(int side, int row, bool on) override;
+  void ShowError(const std::string& text, const std::string& caption) override;
+  void ProcessMessages() override;
+  void Hide() override;
+
   // A pasted code of two to ten digits fills the box and the ones below it; false
   // for anything else, which is pasted as usual.
   bool PasteDigits(QLineEdit& box);
   void ShowBoxMenu(QLineEdit& box, const QPoint& globalPos);
 
-  Game& game_;
+  DigitEntry entry_;
   QLabel* Label1;
   QLabel* Label2;
   QPushButton* OK;
   QPushButton* Ran;
-  std::array<std::array<QLineEdit*, 10>, 2> DigitEdits{};
-
-  int runningFills_ = 0;
-  bool closeAsked_ = false;
+  std::array<std::array<QLineEdit*, DigitEntry::kRows>, 2> DigitEdits{};
 };
 
 }  // namespace vald
