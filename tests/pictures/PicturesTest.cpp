@@ -8,8 +8,8 @@
 #include <set>
 
 #include "ui/pictures/Drawing.h"
-#include "ui/platform/SeeThrough.h"
 #include "ui/pictures/Pictures.h"
+#include "ui/platform/SeeThrough.h"
 
 namespace vald {
 namespace {

@@ -16,8 +16,8 @@
 #include "text/HelpText.h"
 #include "text/TextTables.h"
 #include "ui/pictures/Drawing.h"
-#include "ui/platform/SeeThrough.h"
 #include "ui/platform/Picture.h"
+#include "ui/platform/SeeThrough.h"
 #include "ui/platform/UpDown.h"
 #include "ui/platform/WindowFont.h"
 

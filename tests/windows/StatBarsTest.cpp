@@ -5,8 +5,8 @@
 
 #include "UiTestSupport.h"
 #include "ui/pictures/Drawing.h"
-#include "ui/platform/Picture.h"
 #include "ui/pictures/Pictures.h"
+#include "ui/platform/Picture.h"
 
 namespace vald::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/windows/ChooseLanguage.h"
 
-#include "ui/platform/MessageBoxes.h"
 #include "text/Big5.h"
 #include "text/HelpText.h"
+#include "ui/platform/MessageBoxes.h"
 
 namespace vald {
 

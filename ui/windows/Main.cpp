@@ -11,12 +11,12 @@
 #include <QWindow>
 
 #include "ui/pictures/Drawing.h"
+#include "ui/pictures/Pictures.h"
 #include "ui/platform/Labels.h"
 #include "ui/platform/Picture.h"
 #include "ui/platform/UpDown.h"
 #include "ui/platform/VirtualKeys.h"
 #include "ui/platform/WindowFont.h"
-#include "ui/pictures/Pictures.h"
 
 namespace vald {
 

@@ -8,9 +8,9 @@
 
 #include "core/Display.h"
 #include "core/Game.h"
-#include "ui/windows/BarWidth.h"
 #include "ui/platform/CloseRequests.h"
 #include "ui/platform/Labels.h"
+#include "ui/windows/BarWidth.h"
 
 class QLineEdit;
 class QPushButton;

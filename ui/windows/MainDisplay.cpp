@@ -3,15 +3,15 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/windows/BarWidth.h"
-#include "ui/windows/Data.h"
 #include "ui/pictures/Drawing.h"
+#include "ui/pictures/Pictures.h"
 #include "ui/platform/Labels.h"
-#include "ui/windows/Main.h"
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/Picture.h"
 #include "ui/platform/ProcessMessages.h"
-#include "ui/pictures/Pictures.h"
+#include "ui/windows/BarWidth.h"
+#include "ui/windows/Data.h"
+#include "ui/windows/Main.h"
 
 namespace vald {
 

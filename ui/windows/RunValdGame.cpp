@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
+#include "core/Random.h"
 #include "ui/windows/ChooseLanguage.h"
 #include "ui/windows/Data.h"
 #include "ui/windows/Main.h"
-#include "core/Random.h"
 
 namespace vald {
 
