@@ -31,7 +31,7 @@ void BarePicture::SetImage(const QImage& image) {
 
 void BarePicture::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, image_); }
 
-BareWindow::BareWindow() : poses_{Pose(Qt::gray, 6), Pose(Qt::darkRed, 14)} {
+BareWindow::BareWindow(int moments) : poses_{Pose(Qt::gray, 6), Pose(Qt::darkRed, 14)} {
   setWindowTitle(QStringLiteral("Bare window"));
   setFixedSize(440, 233);
   // The label's text is laid out in the game's font, which costs what the game's does.
@@ -43,6 +43,10 @@ BareWindow::BareWindow() : poses_{Pose(Qt::gray, 6), Pose(Qt::darkRed, 14)} {
   }
   label_ = new QLabel(this);
   label_->setGeometry(160, 216, 270, 12);
+  if (moments == 3) {
+    values_ = new QLabel(this);
+    values_->setGeometry(64, 100, 40, 12);
+  }
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &BareWindow::Tick);
 }
@@ -63,6 +67,7 @@ void BareWindow::Tick() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   label_->setText(QStringLiteral("1 Hit 2, HP-%1").arg(ticks_ % 100));
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (values_ != nullptr) values_->setText(QString::number(ticks_ % 1000));
   timer_.start();
 }
 

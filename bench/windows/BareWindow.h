@@ -2,6 +2,11 @@
 // tick only what any window showing the battle must do, and nothing of the game.
 // Each tick switches its precise timer off, changes two 48 x 48 see-through
 // pictures and one label, processes messages twice and switches the timer on.
+//
+// A battle's tick shows three moments: the fighters standing, the action with its
+// status line, and the new values, which show as the tick returns to the event
+// loop. With three moments the bare window also changes a second label after its
+// second processing, so it too shows three moments a tick.
 #pragma once
 
 #include <QImage>
@@ -28,7 +33,8 @@ class BarePicture : public QWidget {
 
 class BareWindow : public QWidget {
  public:
-  BareWindow();
+  // 2 or 3 moments a tick.
+  explicit BareWindow(int moments = 2);
 
   QTimer& timer() { return timer_; }
   void SetInterval(int ms) { timer_.setInterval(ms); }
@@ -43,6 +49,7 @@ class BareWindow : public QWidget {
   std::array<QImage, 2> poses_;
   std::array<BarePicture*, 2> pictures_{};
   QLabel* label_;
+  QLabel* values_ = nullptr;  // with three moments
   long ticks_ = 0;
 };
 

@@ -17,8 +17,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -189,9 +191,12 @@ int main(int argc, char* argv[]) {
   PressOkOnShow pressOk;
   data.installEventFilter(&pressOk);
   main.show();
-  vald::bench::BareWindow bare;
+  vald::bench::BareWindow bare(2);
   bare.move(0, 0);
   bare.show();
+  vald::bench::BareWindow bare3(3);
+  bare3.move(0, 280);
+  bare3.show();
 
   auto* speed = main.findChild<QLineEdit*>(QStringLiteral("Speed"));
   auto* start = main.findChild<QPushButton*>(QStringLiteral("Start"));
@@ -205,43 +210,63 @@ int main(int argc, char* argv[]) {
   if (options.paints) qApp->installEventFilter(&paints);
   Measurement measurement(options, options.paints ? &paints : nullptr);
 
-  std::printf("%-6s %-7s %10s %10s %7s %9s %10s %12s %13s\n", "speed", "round", "game/s", "floor/s", "ratio",
-              "game cpu%", "floor cpu%", "game us/tick", "floor us/tick");
+  // The game and the two floors take turns, each round starting with the next one.
+  struct Side {
+    const char* name;
+    std::function<Sample()> run;
+    std::vector<double> rates{}, cpus{}, cpuTicks{};
+  };
+  auto runBare = [&](const char* name, vald::bench::BareWindow& window) {
+    return measurement.Run(name, [&] { window.SetRunning(true); }, [&] { window.SetRunning(false); },
+                           [&] { return window.ticks(); });
+  };
+  std::printf("Rates in ticks a second; floor: two moments a tick, floor3: three, as a battle's tick shows.\n");
+  std::printf("%-6s %-7s %8s %8s %8s %11s %12s %12s %23s\n", "speed", "round", "game/s", "floor/s", "floor3/s",
+              "game/floor", "game/floor3", "floor3/floor", "cpu us/tick game,f,f3");
   for (const int ms : options.speeds) {
     speed->setText(QString::number(ms));
     bare.SetInterval(ms);
-    std::vector<double> games, floors, ratios, gameCpus, floorCpus, gameTicks, floorTicks;
+    bare3.SetInterval(ms);
+    std::array<Side, 3> sides{
+        Side{"game", [&] {
+               return measurement.Run("game", [&] { start->click(); }, [&] { start->click(); },
+                                      [&] { return counter.ticks; });
+             }},
+        Side{"floor", [&] { return runBare("floor", bare); }},
+        Side{"floor3", [&] { return runBare("floor3", bare3); }},
+    };
+    std::vector<double> ratios, ratios3, floorRatios;
     for (int round = 1; round <= options.rounds; ++round) {
-      auto runGame = [&] {
-        return measurement.Run("game", [&] { start->click(); }, [&] { start->click(); }, [&] { return counter.ticks; });
-      };
-      auto runFloor = [&] {
-        return measurement.Run("floor", [&] { bare.SetRunning(true); }, [&] { bare.SetRunning(false); },
-                               [&] { return bare.ticks(); });
-      };
-      Sample game, floor;
-      if (round % 2 == 1) {
-        game = runGame();
-        floor = runFloor();
-      } else {
-        floor = runFloor();
-        game = runGame();
+      for (size_t i = 0; i < sides.size(); ++i) {
+        Side& side = sides[(static_cast<size_t>(round) - 1 + i) % sides.size()];
+        const Sample sample = side.run();
+        side.rates.push_back(sample.rate);
+        side.cpus.push_back(sample.cpu);
+        side.cpuTicks.push_back(sample.cpuTick);
       }
-      games.push_back(game.rate);
-      floors.push_back(floor.rate);
-      ratios.push_back(game.rate / floor.rate);
-      gameCpus.push_back(game.cpu);
-      floorCpus.push_back(floor.cpu);
-      gameTicks.push_back(game.cpuTick);
-      floorTicks.push_back(floor.cpuTick);
-      std::printf("%-6d %-7d %10.1f %10.1f %7.3f %9.2f %10.2f %12.0f %13.0f\n", ms, round, game.rate, floor.rate,
-                  ratios.back(), game.cpu, floor.cpu, game.cpuTick, floor.cpuTick);
+      const auto& [game, floor, floor3] = sides;
+      ratios.push_back(game.rates.back() / floor.rates.back());
+      ratios3.push_back(game.rates.back() / floor3.rates.back());
+      floorRatios.push_back(floor3.rates.back() / floor.rates.back());
+      std::printf("%-6d %-7d %8.1f %8.1f %8.1f %11.3f %12.3f %12.3f %11.0f,%4.0f,%4.0f\n", ms, round,
+                  game.rates.back(), floor.rates.back(), floor3.rates.back(), ratios.back(), ratios3.back(),
+                  floorRatios.back(), game.cpuTicks.back(), floor.cpuTicks.back(), floor3.cpuTicks.back());
     }
-    std::printf("%-6d %-7s %10.1f %10.1f %7.3f %9.2f %10.2f %12.0f %13.0f\n", ms, "median", Median(games),
-                Median(floors), Median(ratios), Median(gameCpus), Median(floorCpus), Median(gameTicks),
-                Median(floorTicks));
-    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
-    std::printf("%-6d %-7s %29s %.3f-%.3f\n", ms, "spread", "ratio", *low, *high);
+    const auto& [game, floor, floor3] = sides;
+    std::printf("%-6d %-7s %8.1f %8.1f %8.1f %11.3f %12.3f %12.3f %11.0f,%4.0f,%4.0f\n", ms, "median",
+                Median(game.rates), Median(floor.rates), Median(floor3.rates), Median(ratios), Median(ratios3),
+                Median(floorRatios), Median(game.cpuTicks), Median(floor.cpuTicks), Median(floor3.cpuTicks));
+    auto spread = [](const std::vector<double>& values) {
+      const auto [low, high] = std::minmax_element(values.begin(), values.end());
+      return std::make_pair(*low, *high);
+    };
+    const auto [low, high] = spread(ratios);
+    const auto [low3, high3] = spread(ratios3);
+    const auto [floorLow, floorHigh] = spread(floorRatios);
+    std::printf("%-6d %-7s %26s %5.3f-%5.3f  %5.3f-%5.3f  %5.3f-%5.3f\n", ms, "spread", "", low, high, low3, high3,
+                floorLow, floorHigh);
+    std::printf("%-6d %-7s processor use, per cent: game %.2f, floor %.2f, floor3 %.2f\n", ms, "median",
+                Median(game.cpus), Median(floor.cpus), Median(floor3.cpus));
     std::fflush(stdout);
   }
   return 0;

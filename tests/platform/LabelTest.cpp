@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "ui/platform/Labels.h"
+#include "ui/platform/TextLayouts.h"
 #include "ui/platform/WindowFont.h"
 
 namespace vald {
@@ -92,6 +93,41 @@ TEST(Label, ANewFontIsLaidOutAnew) {
   label->setFont(bold);
   EXPECT_EQ(label->TextWidth(), label->sizeHint().width());
   EXPECT_NE(label->TextWidth(), regular);
+}
+
+// The label shows what a plain QLabel in its font shows of `text`, as wide as the text.
+void ExpectShownAsByAQLabel(Label& label, const QString& text) {
+  QLabel reference;
+  reference.setTextFormat(Qt::PlainText);
+  reference.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  reference.setFont(label.font());
+  reference.setText(text);
+  reference.resize(reference.sizeHint().width(), kLabelHeight);
+  ASSERT_EQ(label.size(), reference.size()) << "bold " << label.font().bold();
+  EXPECT_EQ(Shown(label, 1), Shown(reference, 1)) << "bold " << label.font().bold();
+}
+
+// Labels of one window share the layouts of the texts they show: a text shown
+// again, in another font, or after the window has let its layout go, still
+// shows what a QLabel shows.
+TEST(Label, ATextShownAgainLooksAsAQLabelShowsIt) {
+  QWidget window;
+  window.setFont(WindowFont());
+  QFont bold = WindowFont();
+  bold.setBold(true);
+  const QString text = QStringLiteral("1 Hit 2, HP-17");
+  Label* regular = NewLabel(&window, 0, 0);
+  Label* other = NewLabel(&window, 0, 20);
+  other->setFont(bold);
+  SetCaption(regular, text);
+  SetCaption(other, text);
+  ExpectShownAsByAQLabel(*other, text);
+  // More texts than the window keeps, so the first label's layout is let go.
+  for (int i = 0; i <= TextLayouts::kKept; ++i) SetCaption(other, QString::number(i));
+  SetCaption(other, text);
+  ExpectShownAsByAQLabel(*regular, text);
+  ExpectShownAsByAQLabel(*other, text);
+  EXPECT_NE(regular->width(), other->width());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/platform/Labels.h"
 
+#include "ui/platform/TextLayouts.h"
+
 #include <QPainter>
 #include <QStyleOption>
 #include <QtMath>
@@ -10,9 +12,6 @@ namespace vald {
 namespace {
 
 constexpr Qt::Alignment kAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-// The width QPainter::drawText gives a line that is not to wrap.
-constexpr qreal kUnboundedLine = 0x01000000;
-
 // Line breaks, tabs and other control characters, which QPainter::drawText
 // treats in its own ways.
 bool IsOneLine(const QString& text) {
@@ -27,13 +26,6 @@ Label::Label(QWidget* parent) : QLabel(parent) {
   // Texts are shown as they are, never read as markup.
   setTextFormat(Qt::PlainText);
   setAlignment(kAlignment);
-  // QPainter::drawText lays a line out in the same way.
-  QTextOption option;
-  option.setTextDirection(Qt::LeftToRight);
-  option.setAlignment(Qt::AlignLeft);
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout_.setTextOption(option);
-  layout_.setCacheEnabled(true);
 }
 
 bool Label::LaidOut() {
@@ -45,22 +37,12 @@ bool Label::LaidOut() {
   laidText_ = text();
   laidFont_ = font();
   oneLine_ = IsOneLine(laidText_);
-  layout_.clearLayout();
-  if (!oneLine_) return false;
-  layout_.setText(laidText_);
-  layout_.setFont(laidFont_);
-  layout_.beginLayout();
-  QTextLine line = layout_.createLine();
-  if (line.isValid()) {
-    line.setLineWidth(kUnboundedLine);
-    line.setPosition(QPointF(0, 0));
-  }
-  layout_.endLayout();
-  return true;
+  layout_ = oneLine_ ? TextLayouts::Of(window()).OneLine(laidText_, laidFont_) : nullptr;
+  return oneLine_;
 }
 
 int Label::TextWidth() {
-  if (!text().isEmpty() && LaidOut()) return qCeil(layout_.lineAt(0).naturalTextWidth());
+  if (!text().isEmpty() && LaidOut()) return qCeil(layout_->lineAt(0).naturalTextWidth());
   return sizeHint().width();
 }
 
@@ -80,8 +62,8 @@ void Label::paintEvent(QPaintEvent* event) {
   QStyleOption option;
   option.initFrom(this);
   painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-  const QTextLine line = layout_.lineAt(0);
-  layout_.draw(&painter, QPointF(0, (height() - (line.ascent() + line.descent())) / 2));
+  const QTextLine line = layout_->lineAt(0);
+  layout_->draw(&painter, QPointF(0, (height() - (line.ascent() + line.descent())) / 2));
 }
 
 Label* NewLabel(QWidget* parent, int left, int top) {

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QTextLayout>
+#include <memory>
 
 namespace vald {
 
@@ -10,7 +11,8 @@ inline constexpr int kLabelHeight = 12;
 
 // A QLabel that lays its text out once per change, for its width and for every
 // repaint alike, where a QLabel lays it out again at each measure and each
-// repaint. It shows exactly what a QLabel shows; where its text is not one plain
+// repaint; a text its window has laid out before is not laid out again. It shows
+// exactly what a QLabel shows; where its text is not one plain
 // line, or the painting is scaled (a high-density screen), QLabel paints it.
 class Label : public QLabel {
  public:
@@ -28,7 +30,7 @@ class Label : public QLabel {
   // without frame, margin or indent.
   bool LaidOut();
 
-  QTextLayout layout_;
+  std::shared_ptr<const QTextLayout> layout_;
   QString laidText_;
   QFont laidFont_;
   bool oneLine_ = false;
