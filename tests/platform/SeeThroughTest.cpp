@@ -1,6 +1,8 @@
 // The see-through rule of the picture control on hand-made images.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "ui/platform/SeeThrough.h"
 
 namespace vald {
@@ -40,6 +42,28 @@ TEST(SeeThrough, ExactlyTheSeeThroughColouredPixelsBecomeTransparent) {
         EXPECT_EQ(shown.pixel(x, y), pixel);
       }
     }
+  }
+}
+
+// The one-copy picture over its backdrop shows what painting the backdrop and then
+// the see-through picture shows, whether the picture fits the backdrop, overhangs
+// it or leaves part of it bare, and over see-through and half-clear backdrop pixels.
+TEST(SeeThrough, OverABackdropShowsWhatPaintingBothShows) {
+  QImage picture = Filled(48, 48, kWhite);
+  for (int i = 0; i < 48; ++i) picture.setPixel(i, (i * 7) % 48, qRgb(i * 5, 80, 255 - i * 5));
+  picture.setPixel(3, 3, qRgb(254, 255, 255));
+  for (const QSize size : {QSize(48, 48), QSize(40, 30), QSize(60, 52)}) {
+    QImage backdrop(size, QImage::Format_ARGB32_Premultiplied);
+    backdrop.fill(qRgb(212, 208, 200));
+    for (int x = 0; x < size.width(); x += 3) backdrop.setPixel(x, x % size.height(), qRgb(0, 0, 128));
+    backdrop.setPixel(3, 3, 0);
+    backdrop.setPixel(5, 7, qPremultiply(qRgba(255, 0, 0, 128)));
+
+    QImage painted = backdrop;
+    QPainter(&painted).drawImage(0, 0, WithSeeThrough(picture));
+    const QImage shown = WithSeeThroughOver(picture, backdrop);
+    EXPECT_EQ(shown.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(shown, painted) << size.width() << "x" << size.height();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/pictures/Drawing.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace vald {
 namespace {
@@ -15,9 +16,18 @@ QImage AsRgb32(const QImage& image) {
   return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
-const QRgb* Row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
+// Row addresses from one access to the pixels: every scanLine() call checks for sharing.
+template <typename Byte>
+class Rows {
+ public:
+  using Pixel = std::conditional_t<std::is_const_v<Byte>, const QRgb, QRgb>;
+  Rows(Byte* bits, qsizetype stride) : bits_(bits), stride_(stride) {}
+  Pixel* operator[](int y) const { return reinterpret_cast<Pixel*>(bits_ + y * stride_); }
 
-QRgb* Row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+ private:
+  Byte* bits_;
+  qsizetype stride_;
+};
 
 }  // namespace
 
@@ -42,12 +52,14 @@ void CopyRect(QImage& dest, const Rect& destRect, const QImage& src, const Rect&
                       srcRect.bottom <= srcImageHeight;
   // Both pixels carry an opaque alpha byte in RGB32, so AND leaves it opaque.
   const auto put = [mode](QRgb& out, QRgb in) { out = mode == CopyMode::And ? (out & in) : in; };
+  const Rows destRows(dest.bits(), dest.bytesPerLine());
+  const Rows sourceRows(source.constBits(), source.bytesPerLine());
 
   if (sameSize && inside) {
     // Every drawing of a battle: one pixel to one pixel, nothing to clip.
     for (int row = 0; row < destHeight; ++row) {
-      QRgb* out = Row(dest, destRect.top + row) + destRect.left;
-      const QRgb* in = Row(source, srcRect.top + row);
+      QRgb* out = destRows[destRect.top + row] + destRect.left;
+      const QRgb* in = sourceRows[srcRect.top + row];
       if (mirrored) {
         for (int column = 0; column < destWidth; ++column) put(out[column], in[srcRect.left - 1 - column]);
       } else if (mode == CopyMode::Normal) {
@@ -63,8 +75,8 @@ void CopyRect(QImage& dest, const Rect& destRect, const QImage& src, const Rect&
     const int y = destRect.top + row;
     const int sy = srcRect.top + row * srcHeight / destHeight;
     if (y < 0 || y >= destImageHeight || sy < 0 || sy >= srcImageHeight) continue;
-    QRgb* out = Row(dest, y);
-    const QRgb* in = Row(source, sy);
+    QRgb* out = destRows[y];
+    const QRgb* in = sourceRows[sy];
     for (int column = 0; column < destWidth; ++column) {
       const int x = destRect.left + column;
       const int step = column * srcWidth / destWidth;

@@ -36,6 +36,7 @@ void Picture::SetPaintsBackdrop(bool on) {
 
 void Picture::TakeBackdropAnew() {
   backdrop_ = QImage();
+  composed_ = QImage();
   // Moved by Qt's own copy of its old pixels, the control would keep the backdrop
   // of where it was.
   if (paintsBackdrop_) update();
@@ -82,18 +83,27 @@ QImage Picture::Backdrop() const {
 
 void Picture::ShowAnew() {
   shown_ = QImage();
+  composed_ = QImage();
   update();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
   if (paintsBackdrop_ && (backdrop_.isNull() || backdrop_.devicePixelRatio() != devicePixelRatioF())) {
     backdrop_ = Backdrop();
+    composed_ = QImage();
   }
   if (picture_.isNull() && !paintsBackdrop_) return;
   QPainter painter(this);
   // Pixel art: on a high-density screen every pixel becomes a block, never a blur.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (paintsBackdrop_) {
+    // A fighter on an ordinary screen: one copy of the picture already over its
+    // backdrop, instead of the backdrop and then the picture blended over it.
+    if (!picture_.isNull() && seeThrough_ && backdrop_.devicePixelRatio() == 1) {
+      if (composed_.isNull()) composed_ = WithSeeThroughOver(picture_, backdrop_);
+      painter.drawImage(QPoint(0, 0), composed_);
+      return;
+    }
     painter.drawImage(QPoint(0, 0), backdrop_);
     if (picture_.isNull()) return;
   }

@@ -47,6 +47,7 @@ class Picture : public QWidget {
   bool seeThrough_ = false;
   bool paintsBackdrop_ = false;
   QImage backdrop_;  // what lies behind the control, in device pixels; null until painted
+  QImage composed_;  // the shown picture over the backdrop, where a pixel is a device pixel
 };
 
 }  // namespace vald

@@ -14,4 +14,9 @@ QRgb SeeThroughColour(const QImage& picture);
 // every pixel of the see-through colour is fully transparent.
 QImage WithSeeThrough(const QImage& picture);
 
+// What WithSeeThrough(picture) drawn over `backdrop` at its top-left corner shows,
+// one pixel to one pixel, clipped to the backdrop: a premultiplied ARGB32 image of
+// the backdrop's size, to be painted with a single copy.
+QImage WithSeeThroughOver(const QImage& picture, const QImage& backdrop);
+
 }  // namespace vald
