@@ -65,6 +65,8 @@ void BareWindow::Tick() {
   const QImage& pose = poses_[ticks_ % 2];
   for (BarePicture* picture : pictures_) picture->SetImage(pose);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // With three moments, the action: one fighter strikes as the status line changes.
+  if (values_ != nullptr) pictures_[0]->SetImage(poses_[(ticks_ + 1) % 2]);
   label_->setText(QStringLiteral("1 Hit 2, HP-%1").arg(ticks_ % 100));
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (values_ != nullptr) values_->setText(QString::number(ticks_ % 1000));

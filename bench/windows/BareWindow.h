@@ -3,10 +3,11 @@
 // Each tick switches its precise timer off, changes two 48 x 48 see-through
 // pictures and one label, processes messages twice and switches the timer on.
 //
-// A battle's tick shows three moments: the fighters standing, the action with its
-// status line, and the new values, which show as the tick returns to the event
-// loop. With three moments the bare window also changes a second label after its
-// second processing, so it too shows three moments a tick.
+// A battle's tick shows three moments: the fighters standing, the action (the
+// attacker's new pose) with its status line, and the new values, which show as
+// the tick returns to the event loop. With three moments the bare window shows
+// them too: before its second processing one picture changes again with the
+// label, and after it a second label changes.
 #pragma once
 
 #include <QImage>
