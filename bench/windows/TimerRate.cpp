@@ -1,15 +1,16 @@
 // How many actions per second the real window performs at a given speed, next to
-// the floor: a bare Qt window doing the same visible work per tick (BareWindow).
-// The two take turns in the same run, a few rounds per speed, the first of each
-// round alternating, so that a busy machine slows both alike; each round prints
-// both rates, their ratio and the processor time each used (per cent of the
-// time, and per tick), and the medians and the ratio's spread follow.
+// two floors: bare Qt windows doing only the visible work of a tick (BareWindow),
+// in two moments and in the three a battle's tick shows. The three take turns in
+// the same run, a few rounds per speed, each round starting with the next one, so
+// that a busy machine slows all alike; each round prints the rates, the game
+// against each floor, the floors against each other and the processor time each
+// used per tick; the medians, the ratios' spreads and the processor use follow.
 //
 //   valdrim-timer-rate [--rounds N] [--paints] [SECONDS] [SPEED ...]
 //       (default: 3 rounds of 3 seconds each, speeds 1 and 250)
 //
 // --paints also prints the paint events per tick, by widget. On a desktop it
-// shows both windows; QT_QPA_PLATFORM=offscreen measures without a display.
+// shows the three windows; QT_QPA_PLATFORM=offscreen measures without a display.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
