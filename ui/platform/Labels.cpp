@@ -1,11 +1,11 @@
 #include "ui/platform/Labels.h"
 
-#include "ui/platform/TextLayouts.h"
-
 #include <QPainter>
 #include <QStyleOption>
 #include <QtMath>
 #include <algorithm>
+
+#include "ui/platform/TextLayouts.h"
 
 namespace vald {
 
