@@ -27,6 +27,18 @@ void Canvas::Box(int left, int top, int right, int bottom, QRgb colour) {
     for (int x = left; x <= right; ++x) Dot(x, y, colour);
 }
 
+Stroke::Stroke(int x0, int y0, int x1, int y1) : x0_(x0), y0_(y0) {
+  const double dx = x1 - x0, dy = y1 - y0;
+  length_ = std::sqrt(dx * dx + dy * dy);
+  ux_ = dx / length_;
+  uy_ = dy / length_;
+}
+
+QPoint Stroke::At(double along, double across) const {
+  return QPoint(static_cast<int>(std::lround(x0_ + ux_ * along - uy_ * across)),
+                static_cast<int>(std::lround(y0_ + uy_ * along + ux_ * across)));
+}
+
 void Canvas::Line(int x0, int y0, int x1, int y1, QRgb colour, int pen) {
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;

@@ -23,6 +23,21 @@ struct Ink {
   QRgb colour;
 };
 
+// Points placed along a straight stroke from (x0, y0) to (x1, y1): `along` it
+// from the start, `across` it to its right as drawn (y runs down), each rounded
+// to the nearest pixel. A blade or a lance is drawn in these terms whatever its
+// angle.
+class Stroke {
+ public:
+  Stroke(int x0, int y0, int x1, int y1);
+  double Length() const { return length_; }
+  QPoint At(double along, double across) const;
+
+ private:
+  int x0_, y0_;
+  double length_, ux_, uy_;
+};
+
 class Canvas {
  public:
   // Draws into the width x height area of image whose top-left pixel is
@@ -40,6 +55,7 @@ class Canvas {
   void Box(int left, int top, int right, int bottom, QRgb colour);
   // Inclusive of both ends; a pen wider than 1 stamps a square at every step.
   void Line(int x0, int y0, int x1, int y1, QRgb colour, int pen = 1);
+  void Line(QPoint from, QPoint to, QRgb colour, int pen = 1) { Line(from.x(), from.y(), to.x(), to.y(), colour, pen); }
   // Filled, inside the inclusive bounding box.
   void Ellipse(int left, int top, int right, int bottom, QRgb colour);
   // An ellipse shaded in three tones by how far each pixel faces the light.

@@ -81,18 +81,14 @@ void SlashStreaks(Canvas& c, double cx, double cy, double r, double a0, double a
 // A straight red blade from the cross guard at (x0, y0) to its point at
 // (x1, y1), the grip running back from the guard into the hand.
 void HolyBlade(Canvas& c, int x0, int y0, int x1, int y1) {
-  const double dx = x1 - x0, dy = y1 - y0;
-  const double length = std::sqrt(dx * dx + dy * dy);
-  const double ux = dx / length, uy = dy / length;
-  const auto at = [&](double along, double across) {
-    return QPoint(static_cast<int>(std::lround(x0 + ux * along - uy * across)),
-                  static_cast<int>(std::lround(y0 + uy * along + ux * across)));
-  };
+  const Stroke stroke(x0, y0, x1, y1);
+  const double length = stroke.Length();
+  const auto at = [&](double along, double across) { return stroke.At(along, across); };
   c.Polygon({at(0, -2), at(length - 3, -2), at(length + 0.5, 0), at(length - 3, 2), at(0, 2)}, kRedBlade.mid);
-  c.Line(at(1, -1).x(), at(1, -1).y(), at(length - 3, -1).x(), at(length - 3, -1).y(), kRedBlade.light);
-  c.Line(at(1, 1).x(), at(1, 1).y(), at(length - 3, 1).x(), at(length - 3, 1).y(), kRedBlade.dark);
-  c.Line(at(-5, 0).x(), at(-5, 0).y(), at(-1, 0).x(), at(-1, 0).y(), kGrip, 2);
-  c.Line(at(0, -4).x(), at(0, -4).y(), at(0, 4).x(), at(0, 4).y(), kGuard, 2);
+  c.Line(at(1, -1), at(length - 3, -1), kRedBlade.light);
+  c.Line(at(1, 1), at(length - 3, 1), kRedBlade.dark);
+  c.Line(at(-5, 0), at(-1, 0), kGrip, 2);
+  c.Line(at(0, -4), at(0, 4), kGuard, 2);
 }
 
 // A gold cross on the breast.

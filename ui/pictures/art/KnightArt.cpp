@@ -84,28 +84,23 @@ void Crest(Canvas& c, int tier) {
 // A jousting lance from the hand guard at (x0, y0) to its point at (x1, y1):
 // a long, slim shaft tapering to a steel tip, a pennant tied below the tip.
 void Lance(Canvas& c, int x0, int y0, int x1, int y1, const Ramp& wood) {
-  const double dx = x1 - x0, dy = y1 - y0;
-  const double length = std::sqrt(dx * dx + dy * dy);
-  const double ux = dx / length, uy = dy / length;
-  const auto at = [&](double along, double across) {
-    return QPoint(static_cast<int>(std::lround(x0 + ux * along - uy * across)),
-                  static_cast<int>(std::lround(y0 + uy * along + ux * across)));
-  };
+  const Stroke stroke(x0, y0, x1, y1);
+  const double length = stroke.Length();
+  const auto at = [&](double along, double across) { return stroke.At(along, across); };
   // Pennant first, so that the shaft runs over its tied end; it flies back
   // from below the tip, smaller on a short lance.
   const double tie = length - 8, size = length > 20 ? 1.0 : 0.7;
   c.Polygon({at(tie, 0), at(tie - 4 * size, -9 * size), at(tie - 5 * size, -5 * size), at(tie - 8 * size, -8 * size),
              at(tie - 6 * size, 0)},
             kPlume.light);
-  c.Line(at(tie, -1).x(), at(tie, -1).y(), at(tie - 4 * size, -8 * size).x(), at(tie - 4 * size, -8 * size).y(),
-         kPlume.mid);
+  c.Line(at(tie, -1), at(tie - 4 * size, -8 * size), kPlume.mid);
   c.Polygon({at(0, -2.5), at(length - 6, -1), at(length - 6, 1), at(0, 2.5)}, wood.mid);
-  c.Line(at(1, -1).x(), at(1, -1).y(), at(length - 7, 0).x(), at(length - 7, 0).y(), wood.light);
+  c.Line(at(1, -1), at(length - 7, 0), wood.light);
   c.Polygon({at(length - 7, -1.5), at(length, 0), at(length - 7, 1.5)}, kLanceSteel.mid);
-  c.Line(at(length - 6, 0).x(), at(length - 6, 0).y(), x1, y1, kLanceSteel.light);
+  c.Line(at(length - 6, 0), QPoint(x1, y1), kLanceSteel.light);
   // The round hand guard.
   c.Polygon({at(-1, -4), at(3, -1.5), at(3, 1.5), at(-1, 4)}, kLanceSteel.mid);
-  c.Line(at(-1, -4).x(), at(-1, -4).y(), at(-1, 4).x(), at(-1, 4).y(), kLanceSteel.dark);
+  c.Line(at(-1, -4), at(-1, 4), kLanceSteel.dark);
 }
 
 void StandingArm(Canvas& c, const KnightLook& look) {
