@@ -12,10 +12,6 @@ constexpr int kOtherSide[2] = {1, 0};
 constexpr int kBarWidth = 150;
 constexpr int kBarHeight = 12;
 
-QImage AsRgb32(const QImage& image) {
-  return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-}
-
 // Row addresses from one access to the pixels: every scanLine() call checks for sharing.
 template <typename Byte>
 class Rows {
@@ -33,7 +29,8 @@ class Rows {
 
 void CopyRect(QImage& dest, const Rect& destRect, const QImage& src, const Rect& srcRect, CopyMode mode) {
   if (dest.format() != QImage::Format_RGB32) dest = dest.convertToFormat(QImage::Format_RGB32);
-  const QImage source = AsRgb32(src);
+  // An image already in RGB32 is shared, not copied.
+  const QImage source = src.convertToFormat(QImage::Format_RGB32);
   const bool mirrored = srcRect.right < srcRect.left;
   const int srcWidth = mirrored ? srcRect.left - srcRect.right : srcRect.right - srcRect.left;
   const int srcHeight = srcRect.bottom - srcRect.top;
