@@ -214,12 +214,13 @@ int main(int argc, char* argv[]) {
   // The game and the two floors take turns, each round starting with the next one.
   struct Side {
     const char* name;
-    std::function<Sample()> run;
+    std::function<void()> start, stop;
+    std::function<long()> ticks;
     std::vector<double> rates{}, cpus{}, cpuTicks{};
   };
-  auto runBare = [&](const char* name, vald::bench::BareWindow& window) {
-    return measurement.Run(name, [&] { window.SetRunning(true); }, [&] { window.SetRunning(false); },
-                           [&] { return window.ticks(); });
+  const auto bareSide = [](const char* name, vald::bench::BareWindow& window) {
+    return Side{name, [&window] { window.SetRunning(true); }, [&window] { window.SetRunning(false); },
+                [&window] { return window.ticks(); }};
   };
   std::printf("Rates in ticks a second; floor: two moments a tick, floor3: three, as a battle's tick shows.\n");
   std::printf("%-6s %-7s %8s %8s %8s %11s %12s %12s %23s\n", "speed", "round", "game/s", "floor/s", "floor3/s",
@@ -229,18 +230,15 @@ int main(int argc, char* argv[]) {
     bare.SetInterval(ms);
     bare3.SetInterval(ms);
     std::array<Side, 3> sides{
-        Side{"game", [&] {
-               return measurement.Run("game", [&] { start->click(); }, [&] { start->click(); },
-                                      [&] { return counter.ticks; });
-             }},
-        Side{"floor", [&] { return runBare("floor", bare); }},
-        Side{"floor3", [&] { return runBare("floor3", bare3); }},
+        Side{"game", [&] { start->click(); }, [&] { start->click(); }, [&] { return counter.ticks; }},
+        bareSide("floor", bare),
+        bareSide("floor3", bare3),
     };
     std::vector<double> ratios, ratios3, floorRatios;
     for (int round = 1; round <= options.rounds; ++round) {
       for (size_t i = 0; i < sides.size(); ++i) {
         Side& side = sides[(static_cast<size_t>(round) - 1 + i) % sides.size()];
-        const Sample sample = side.run();
+        const Sample sample = measurement.Run(side.name, side.start, side.stop, side.ticks);
         side.rates.push_back(sample.rate);
         side.cpus.push_back(sample.cpu);
         side.cpuTicks.push_back(sample.cpuTick);
