@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "ui/pictures/art/Colours.h"
 #include "ui/pictures/art/FighterArt.h"
 

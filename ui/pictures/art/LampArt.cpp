@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "ui/pictures/art/Colours.h"
 #include "ui/pictures/art/FighterArt.h"
 
@@ -72,17 +70,13 @@ void Shout(Canvas& c) {
 // A jagged line from (x0, y0) to (x1, y1), bending every few pixels.
 void Zigzag(Canvas& c, int x0, int y0, int x1, int y1) {
   constexpr int kBends = 4;
-  const double dx = x1 - x0, dy = y1 - y0;
-  const double length = std::sqrt(dx * dx + dy * dy);
-  const double px = -dy / length * 2.5, py = dx / length * 2.5;
-  int lastX = x0, lastY = y0;
+  const Stroke stroke(x0, y0, x1, y1);
+  QPoint last(x0, y0);
   for (int i = 1; i <= kBends; ++i) {
-    const double side = i == kBends ? 0.0 : (i % 2 == 0 ? 1.0 : -1.0);
-    const int x = static_cast<int>(std::lround(x0 + dx * i / kBends + px * side));
-    const int y = static_cast<int>(std::lround(y0 + dy * i / kBends + py * side));
-    c.Line(lastX, lastY, x, y, kSound);
-    lastX = x;
-    lastY = y;
+    const double across = i == kBends ? 0.0 : (i % 2 == 0 ? 2.5 : -2.5);
+    const QPoint bend = stroke.At(stroke.Length() * i / kBends, across);
+    c.Line(last, bend, kSound);
+    last = bend;
   }
 }
 
