@@ -6,16 +6,6 @@
 
 namespace vald {
 
-int32_t NewFighterClass(int32_t might, int32_t intellect, int32_t armor, int32_t speed) {
-  const int32_t p = might + armor;
-  const int32_t m = intellect + speed;
-  int32_t fighterClass = 0;
-  if (m <= p && 6 * p < 7 * m) fighterClass = 3;
-  if (m > p && 7 * p > 6 * m) fighterClass = 6;
-  if (7 * p <= 6 * m) fighterClass = 9;
-  return fighterClass;
-}
-
 void Game::BuildFighter(int side) {
   generator_.Randomize();
   const auto& d = state_.Digits[side];

@@ -3,17 +3,15 @@
 #include <memory>
 
 #include "HeadlessDisplay.h"
-#include "TraceDisplay.h"
 #include "core/Game.h"
+#include "frontend/ChosenClock.h"
+#include "frontend/TraceDisplay.h"
 
 namespace vald {
 
 SimSummary RunSimulation(const SimOptions& options, std::ostream& out) {
-  UtcClock utc;
-  SteppingClock scripted(options.clock.value_or(0), options.clockStep);
-  Clock& clock = options.clock ? static_cast<Clock&>(scripted) : utc;
-
-  Game game(clock, options.language);
+  ChosenClock clock(options.clock, options.clockStep);
+  Game game(clock.clock(), options.language);
   HeadlessDisplay headless(game, options.digits, options.output == SimOutput::Log ? &out : nullptr);
   std::unique_ptr<TraceDisplay> trace;
   if (options.output == SimOutput::Trace) {

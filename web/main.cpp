@@ -4,25 +4,33 @@
 #include <streambuf>
 #include <ostream>
 
-#include "core/Random.h"
-#include "sim/TraceDisplay.h"
-#include "text/Big5.h"
-#include "text/HelpText.h"
+#include "frontend/ChosenClock.h"
+#include "frontend/StartUp.h"
+#include "frontend/TraceDisplay.h"
 #include "web/MessageLoop.h"
-#include "web/WebMain.h"
+#include "web/PageMainWindow.h"
 
 namespace vald {
 namespace {
 
-// The language prompt and the help message, before the main window shows.
-Language ChooseLanguage(MessageLoop& loop) {
-  const bool chinese =
-      loop.ShowBox(Big5ToUtf8(kLanguagePromptText), Big5ToUtf8(kLanguagePromptCaption), /*yesNo=*/true);
-  const Language language = chinese ? Language::Chinese : Language::English;
-  page::SetLanguage(chinese ? "zh-Hant" : "en");
-  loop.ShowBox(Big5ToUtf8(HelpText(language)), Big5ToUtf8(HelpCaption(language)), /*yesNo=*/false);
-  return language;
-}
+// The start-up's boxes on the page; its texts take the chosen language.
+class PageStartUpBoxes final : public StartUpBoxes {
+ public:
+  explicit PageStartUpBoxes(MessageLoop& loop) : loop_(loop) {}
+
+  bool AskYesNo(const std::string& text, const std::string& caption) override {
+    return loop_.ShowBox(text, caption, /*yesNo=*/true);
+  }
+  void ShowOk(const std::string& text, const std::string& caption) override {
+    loop_.ShowBox(text, caption, /*yesNo=*/false);
+  }
+  void LanguageChosen(Language language) override {
+    page::SetLanguage(language == Language::Chinese ? "zh-Hant" : "en");
+  }
+
+ private:
+  MessageLoop& loop_;
+};
 
 // Hands the page each recorded line as it ends.
 class RecordBuffer final : public std::streambuf {
@@ -47,16 +55,14 @@ class RecordBuffer final : public std::streambuf {
 int main() {
   using namespace vald;
   MessageLoop loop;
-  const Language language = ChooseLanguage(loop);
+  PageStartUpBoxes startUpBoxes(loop);
+  const Language language = ChooseLanguage(startUpBoxes);
 
   // The page's address may script the clock, as valdrim-sim --clock does.
-  UtcClock utc;
-  SteppingClock scripted(page::ScriptedClock().value_or(0), page::ScriptedClockStep());
-  Clock& clock = page::ScriptedClock() ? static_cast<Clock&>(scripted) : utc;
-
-  WebMain window(clock, language, loop);
+  ChosenClock clock(page::ScriptedClock(), page::ScriptedClockStep());
+  PageMainWindow window(clock.clock(), language, loop);
   Game& game = window.game();
-  WebData& dialog = window.dialog();
+  PageDigitDialog& dialog = window.dialog();
 
   // Recording: every display call as one line, in valdrim-sim's --trace format.
   RecordBuffer recordBuffer;
@@ -88,7 +94,7 @@ int main() {
         if (dialogTakesInput) dialog.OKClick();
         break;
       case page::InputKind::DialogRandom:
-        if (dialogTakesInput) dialog.RanClick();
+        if (dialogTakesInput) dialog.RandomClick();
         break;
       case page::InputKind::DialogClose:
         if (dialogTakesInput) dialog.Close();

@@ -28,8 +28,8 @@
 
 #include "BareWindow.h"
 #include "ui/platform/MessageBoxes.h"
-#include "ui/windows/Data.h"
-#include "ui/windows/Main.h"
+#include "ui/windows/DigitDialog.h"
+#include "ui/windows/MainWindow.h"
 
 namespace {
 
@@ -186,8 +186,8 @@ int main(int argc, char* argv[]) {
 
   vald::SetMessageBoxAnswerer([](QMessageBox& box) { box.accept(); });
   vald::UtcClock clock;
-  vald::TValdMain main(clock, vald::Language::English);
-  vald::TValdData data(main.game(), &main);
+  vald::MainWindow main(clock, vald::Language::English);
+  vald::DigitDialog data(main.game(), &main);
   main.SetDigitDialog(data);
   PressOkOnShow pressOk;
   data.installEventFilter(&pressOk);

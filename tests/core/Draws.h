@@ -9,7 +9,7 @@
 
 #include "core/Game.h"
 #include "sim/HeadlessDisplay.h"
-#include "sim/TraceDisplay.h"
+#include "frontend/TraceDisplay.h"
 
 namespace vald::test {
 

@@ -14,7 +14,7 @@ TEST(Art, BuiltInSheetsMatchTheArtCode) {
   EXPECT_EQ(p.All, art::DrawFighterSheet());
   EXPECT_EQ(p.Images, art::DrawEffectSheet());
   EXPECT_EQ(p.Progress, art::DrawProgress());
-  EXPECT_EQ(p.Image1, art::DrawStrip());
+  EXPECT_EQ(p.Strip, art::DrawStrip());
 }
 
 // A shape that runs into the edge of its cell must end in its silhouette line,

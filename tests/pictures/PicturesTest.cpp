@@ -98,7 +98,7 @@ TEST(BuiltInPictures, LoadedOnceAndShared) {
   EXPECT_EQ(first.All.cacheKey(), second.All.cacheKey());
   EXPECT_EQ(first.Images.cacheKey(), second.Images.cacheKey());
   EXPECT_EQ(first.Progress.cacheKey(), second.Progress.cacheKey());
-  EXPECT_EQ(first.Image1.cacheKey(), second.Image1.cacheKey());
+  EXPECT_EQ(first.Strip.cacheKey(), second.Strip.cacheKey());
   EXPECT_FALSE(first.All.isNull());
 }
 

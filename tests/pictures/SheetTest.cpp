@@ -41,7 +41,7 @@ TEST(Sheets, HaveTheirSizesInRgb32) {
   } cases[] = {{"All", p.All, {96, 576}},
                {"Images", p.Images, {48, 432}},
                {"Progress", p.Progress, {150, 12}},
-               {"Image1", p.Image1, {437, 11}}};
+               {"Strip", p.Strip, {437, 11}}};
   for (const auto& c : cases) {
     EXPECT_EQ(c.image.size(), c.size) << c.name;
     EXPECT_EQ(c.image.format(), QImage::Format_RGB32) << c.name;
@@ -52,7 +52,7 @@ TEST(Sheets, PalettePicturesKeepTo256Colours) {
   const Pictures& p = LoadPictures();
   EXPECT_LE(ColourCount(p.All), 256u);
   EXPECT_LE(ColourCount(p.Images), 256u);
-  EXPECT_LE(ColourCount(p.Image1), 256u);
+  EXPECT_LE(ColourCount(p.Strip), 256u);
 }
 
 TEST(Sheets, EveryFighterCellIsOnWhiteWithWhiteBottomCorners) {
@@ -79,7 +79,7 @@ TEST(Sheets, EffectCellsAreOnWhiteExceptTheRedMaxHitMark) {
 }
 
 TEST(Sheets, StripShowsThroughAtItsSlantedEnds) {
-  const QImage& strip = LoadPictures().Image1;
+  const QImage& strip = LoadPictures().Strip;
   EXPECT_EQ(strip.pixel(0, 10), kWhite);
   EXPECT_EQ(strip.pixel(436, 10), kWhite);
   EXPECT_NE(strip.pixel(218, 10), kWhite);

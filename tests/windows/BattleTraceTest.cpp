@@ -7,7 +7,7 @@
 
 #include "UiTestSupport.h"
 #include "sim/Simulator.h"
-#include "sim/TraceDisplay.h"
+#include "frontend/TraceDisplay.h"
 
 namespace vald::test {
 namespace {

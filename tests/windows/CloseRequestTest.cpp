@@ -71,7 +71,7 @@ TEST_P(CloseRequestTest, EndsTheProgramWithStatusZero) {
   answererPointer = &answerer;
   DialogPlayer* playerPointer = nullptr;
   const DialogPlayer::Turn play = PlayDigits({"0123456789", "9876543210", "5555555555"});
-  DialogPlayer player(w.data, [&](TValdData& d, int showing) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int showing) {
     if (showing == 2 && !requested) {
       showingsAtRequest = playerPointer->showings();
       boxesAtRequest = answerer.boxes().size();
@@ -83,7 +83,7 @@ TEST_P(CloseRequestTest, EndsTheProgramWithStatusZero) {
           return PressOK(d);
         case Moment::RandomFill:
           QObject::connect(d.digitEdit(0, 0), &QLineEdit::textChanged, &d, request);
-          return QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Ran")), Qt::LeftButton);
+          return QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Random")), Qt::LeftButton);
         default:
           break;
       }

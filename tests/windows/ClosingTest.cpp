@@ -68,13 +68,13 @@ TEST_P(ClosingTest, EndsAtOnceWithNothingMoreShown) {
     if (moment == Moment::WhileTheWinnerBoxIsOpen && !closing.done) close();
   });
   const DialogPlayer::Turn play = PlayDigits({"0123456789", "9876543210", "5555555555"});
-  DialogPlayer player(w.data, [&](TValdData& d, int showing) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int showing) {
     if (showing == 2 && moment == Moment::WhileTheDigitDialogIsOpen) return close();
     if (showing == 2 && moment == Moment::DuringTheRandomFill) {
       QObject::connect(d.digitEdit(0, 0), &QLineEdit::textChanged, &d, [&] {
         if (!closing.done) QTimer::singleShot(0, &w.main, close);
       });
-      QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Ran")), Qt::LeftButton);
+      QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Random")), Qt::LeftButton);
       return;
     }
     play(d, showing);

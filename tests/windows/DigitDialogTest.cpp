@@ -1,4 +1,4 @@
-// ValdData: layout, showing, OK with its check and partial storage, the close box,
+// The digit dialog: layout, showing, OK with its check and partial storage, the close box,
 // Enter and Escape, and the Random fill with what can happen inside it.
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 namespace vald::test {
 namespace {
 
-QPushButton* Button(TValdData& dialog, const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
+QPushButton* Button(DigitDialog& dialog, const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
 
-void SetBox(TValdData& dialog, int side, int row, const QString& text) {
+void SetBox(DigitDialog& dialog, int side, int row, const QString& text) {
   QLineEdit* box = dialog.digitEdit(side, row);
   box->setFocus();
   box->selectAll();
@@ -27,7 +27,7 @@ void SetBox(TValdData& dialog, int side, int row, const QString& text) {
   }
 }
 
-QStringList BoxTexts(const TValdData& dialog) {
+QStringList BoxTexts(const DigitDialog& dialog) {
   QStringList texts;
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < 10; ++row) texts << dialog.digitEdit(side, row)->text();
@@ -71,7 +71,7 @@ QStringList Texts(const DigitTable& digits) {
 
 TEST(DigitDialogTest, Layout) {
   Windows w;
-  TValdData& d = w.data;
+  DigitDialog& d = w.data;
   EXPECT_EQ(d.windowTitle(), "10 Data");
   EXPECT_EQ(d.size(), QSize(150, 127));
   EXPECT_EQ(d.minimumSize(), d.maximumSize());
@@ -81,12 +81,12 @@ TEST(DigitDialogTest, Layout) {
   EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
   EXPECT_FALSE(d.isVisible());
 
-  EXPECT_EQ(w.DialogControl<QLabel>("Label1")->geometry(), QRect(0, 0, 22, 12));
-  EXPECT_EQ(w.DialogControl<QLabel>("Label2")->geometry(), QRect(48, 0, 24, 12));
-  EXPECT_TRUE(w.DialogControl<QLabel>("Label1")->font().bold());
-  EXPECT_TRUE(w.DialogControl<QLabel>("Label2")->font().bold());
+  EXPECT_EQ(w.DialogControl<QLabel>("SideOne")->geometry(), QRect(0, 0, 22, 12));
+  EXPECT_EQ(w.DialogControl<QLabel>("SideTwo")->geometry(), QRect(48, 0, 24, 12));
+  EXPECT_TRUE(w.DialogControl<QLabel>("SideOne")->font().bold());
+  EXPECT_TRUE(w.DialogControl<QLabel>("SideTwo")->font().bold());
   EXPECT_EQ(Button(d, "OK")->geometry(), QRect(96, 0, 43, 17));
-  EXPECT_EQ(Button(d, "Ran")->geometry(), QRect(96, 24, 43, 17));
+  EXPECT_EQ(Button(d, "Random")->geometry(), QRect(96, 24, 43, 17));
   EXPECT_TRUE(Button(d, "OK")->isDefault());
   const int rowTop[10] = {1, 13, 25, 37, 49, 61, 73, 85, 97, 109};
   for (int side = 0; side < 2; ++side) {
@@ -106,7 +106,7 @@ TEST(DigitDialogTest, FirstShowingHasZerosEverywhereAndTheFocusOnOk) {
   QList<bool> enabled;
   QWidget* focus = nullptr;
   QList<QWidget*> tabs;
-  DialogPlayer player(w.data, [&](TValdData& d, int) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     shown = BoxTexts(d);
     for (int side = 0; side < 2; ++side) {
       for (int row = 0; row < 10; ++row) enabled << d.digitEdit(side, row)->isEnabled();
@@ -127,7 +127,7 @@ TEST(DigitDialogTest, FirstShowingHasZerosEverywhereAndTheFocusOnOk) {
   EXPECT_EQ(focus, Button(w.data, "OK"));
   ASSERT_EQ(tabs.size(), 22);
   EXPECT_EQ(tabs[0], Button(w.data, "OK"));
-  EXPECT_EQ(tabs[1], Button(w.data, "Ran"));
+  EXPECT_EQ(tabs[1], Button(w.data, "Random"));
   for (int i = 0; i < 20; ++i) EXPECT_EQ(tabs[2 + i], w.data.digitEdit(i / 10, i % 10)) << i;
   EXPECT_FALSE(w.data.isVisible());
   EXPECT_EQ(w.game().state().Digits, Filled(0, 0));
@@ -139,7 +139,7 @@ TEST(DigitDialogTest, OkStoresEveryBoxIncludingTheWinnersColumn) {
   w.game().state().Digits = Filled(3, 7);
   QStringList shown;
   QList<bool> enabled;
-  DialogPlayer player(w.data, [&](TValdData& d, int) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     shown = BoxTexts(d);
     for (int row = 0; row < 10; ++row) enabled << d.digitEdit(0, row)->isEnabled() << d.digitEdit(1, row)->isEnabled();
     TypeInto(d, 0, QStringLiteral("0123456789"));
@@ -174,7 +174,7 @@ TEST_P(DigitCheckTest, StopsAtTheFirstBoxWithoutADigit) {
   w.game().state().Digits = Filled(5, 5);
   BoxAnswerer answerer;
   bool openAfterError = false;
-  DialogPlayer player(w.data, [&](TValdData& d, int) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     TypeInto(d, 0, QStringLiteral("0123456789"));
     TypeInto(d, 1, QStringLiteral("9876543210"));
     SetBox(d, bad.side, bad.row, QString::fromUtf8(bad.text));
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, DigitCheckTest,
 TEST(DigitDialogTest, TheCloseBoxStoresNothing) {
   Windows w;
   w.game().state().Digits = Filled(4, 6);
-  DialogPlayer player(w.data, [&](TValdData& d, int) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     TypeInto(d, 0, QStringLiteral("1111111111"));
     TypeInto(d, 1, QStringLiteral("2222222222"));
     d.close();
@@ -224,7 +224,7 @@ TEST(DigitDialogTest, TheCloseBoxStoresNothing) {
 TEST(DigitDialogTest, TypedTextIsNotCarriedIntoTheNextShowing) {
   Windows w;
   QStringList second;
-  DialogPlayer player(w.data, [&](TValdData& d, int showing) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int showing) {
     if (showing == 1) {
       TypeInto(d, 0, QStringLiteral("1234512345"));
       d.close();
@@ -243,7 +243,7 @@ class EnterTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(EnterTest, EnterInAnyBoxActsAsOk) {
   const auto [side, row] = GetParam();
   Windows w;
-  DialogPlayer player(w.data, [&](TValdData& d, int) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     TypeInto(d, 0, QStringLiteral("1212121212"));
     TypeInto(d, 1, QStringLiteral("3434343434"));
     QTest::keyClick(d.digitEdit(side, row), Qt::Key_Return);
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EnterTest, ::testing::Values(std::pair{0, 0}, st
 TEST(DigitDialogTest, EscapeDoesNothing) {
   Windows w;
   bool openAfterEscape = false;
-  DialogPlayer player(w.data, [&](TValdData& d, int) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     TypeInto(d, 0, QStringLiteral("9999999999"));
     QTest::keyClick(d.digitEdit(0, 2), Qt::Key_Escape);
     openAfterEscape = d.isVisible();
@@ -278,8 +278,8 @@ TEST(RandomFillTest, FirstFillRollsTheSameDigitsInEveryRun) {
   QStringList runs[2];
   for (QStringList& rolled : runs) {
     Windows w;
-    DialogPlayer player(w.data, [&](TValdData& d, int) {
-      QTest::mouseClick(Button(d, "Ran"), Qt::LeftButton);
+    DialogPlayer player(w.data, [&](DigitDialog& d, int) {
+      QTest::mouseClick(Button(d, "Random"), Qt::LeftButton);
       rolled = BoxTexts(d);
       d.close();
     });
@@ -295,8 +295,8 @@ TEST(RandomFillTest, RollsTheGreyedColumnToo) {
   Windows w;
   w.game().state().Attacker = 0;
   QStringList rolled;
-  DialogPlayer player(w.data, [&](TValdData& d, int) {
-    QTest::mouseClick(Button(d, "Ran"), Qt::LeftButton);
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
+    QTest::mouseClick(Button(d, "Random"), Qt::LeftButton);
     rolled = BoxTexts(d);
     PressOK(d);
   });
@@ -311,7 +311,7 @@ void PrintTo(Nested n, std::ostream* out) { *out << (n == Nested::Ok ? "OK" : n 
 
 // Something done while the digits roll: it runs inside the fill, at the first
 // message processing after the first box has rolled.
-void DuringFill(TValdData& d, std::function<void()> act) {
+void DuringFill(DigitDialog& d, std::function<void()> act) {
   auto connection = std::make_shared<QMetaObject::Connection>();
   *connection = QObject::connect(d.digitEdit(0, 0), &QLineEdit::textChanged, &d, [connection, act, &d] {
     QObject::disconnect(*connection);
@@ -329,15 +329,15 @@ TEST_P(NestedInFillTest, TheFillEndsBeforeTheDialogCloses) {
   bool openAfterNested = false;
   QStringList afterFill;
   bool openAfterFill = false;
-  DialogPlayer player(w.data, [&](TValdData& d, int) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     DuringFill(d, [&] {
       atNested = BoxTexts(d);
       if (nested == Nested::Ok) PressOK(d);
       if (nested == Nested::Close) d.close();
-      if (nested == Nested::Random) QTest::mouseClick(Button(d, "Ran"), Qt::LeftButton);
+      if (nested == Nested::Random) QTest::mouseClick(Button(d, "Random"), Qt::LeftButton);
       openAfterNested = d.isVisible();
     });
-    QTest::mouseClick(Button(d, "Ran"), Qt::LeftButton);
+    QTest::mouseClick(Button(d, "Random"), Qt::LeftButton);
     afterFill = BoxTexts(d);
     openAfterFill = d.isVisible();
     if (openAfterFill) PressOK(d);

@@ -16,14 +16,14 @@
 namespace vald::test {
 namespace {
 
-QString Column(const TValdData& dialog, int side) {
+QString Column(const DigitDialog& dialog, int side) {
   QString texts;
   for (int row = 0; row < 10; ++row) texts += dialog.digitEdit(side, row)->text() + QLatin1Char(' ');
   return texts.trimmed();
 }
 
 // Ctrl+V into the box, its digit selected as a player selects it to replace it.
-void PasteByKey(TValdData& dialog, int side, int row) {
+void PasteByKey(DigitDialog& dialog, int side, int row) {
   QLineEdit* box = dialog.digitEdit(side, row);
   box->setFocus();
   box->selectAll();
@@ -45,7 +45,7 @@ TEST_P(DigitPasteTest, FillsDownwardsOnlyForACodeOfTwoToTenDigits) {
   const Paste& p = GetParam();
   Windows w;
   QString column, otherColumn;
-  DialogPlayer player(w.data, [&](TValdData& d, int) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(p.clipboard));
     PasteByKey(d, p.side, p.row);
     column = Column(d, p.side);
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DigitPasteMenuTest, TheBoxMenusPasteFillsDownwardsToo) {
   Windows w;
   QString column;
-  DialogPlayer player(w.data, [&](TValdData& d, int) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     QGuiApplication::clipboard()->setText(QStringLiteral("3141592653"));
     QLineEdit* box = d.digitEdit(1, 0);
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
@@ -100,7 +100,7 @@ TEST(DigitPasteMenuTest, TheBoxMenusPasteFillsDownwardsToo) {
 TEST(DigitPasteMenuTest, AnythingElseFromTheMenuPastesAsUsual) {
   Windows w;
   QString column;
-  DialogPlayer player(w.data, [&](TValdData& d, int) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     QGuiApplication::clipboard()->setText(QStringLiteral("5 5"));
     QLineEdit* box = d.digitEdit(0, 4);
     box->selectAll();
@@ -128,7 +128,7 @@ TEST(DigitPasteTest, TheGreyedColumnTakesNoPaste) {
   Windows w;
   w.game().state().Attacker = 0;
   QString column;
-  DialogPlayer player(w.data, [&](TValdData& d, int) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     QGuiApplication::clipboard()->setText(QStringLiteral("1234567890"));
     QTest::keySequence(d.digitEdit(0, 0), QKeySequence(QKeySequence::Paste));
     column = Column(d, 0);
@@ -141,7 +141,7 @@ TEST(DigitPasteTest, TheGreyedColumnTakesNoPaste) {
 // Pasted digits are stored by OK, as typed ones are; the close box stores nothing.
 TEST(DigitPasteTest, StoredOnlyByOk) {
   Windows w;
-  DialogPlayer player(w.data, [&](TValdData& d, int showing) {
+  DialogPlayer player(w.data, [&](DigitDialog& d, int showing) {
     QGuiApplication::clipboard()->setText(QStringLiteral("9876543210"));
     PasteByKey(d, 1, 0);
     if (showing == 1) {

@@ -21,10 +21,10 @@ TEST(ExitTest, ClosingMidBattleEndsTheProgramWithStatusZero) {
     if (box.windowTitle() != QLatin1String("Fight Result")) return;
     ++fightResults;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (qobject_cast<TValdMain*>(window)) window->close();
+      if (qobject_cast<MainWindow*>(window)) window->close();
     }
   });
-  Player player([](TValdMain& main) {
+  Player player([](MainWindow& main) {
     auto* speed = main.findChild<QLineEdit*>(QStringLiteral("Speed"));
     speed->selectAll();
     QTest::keyClicks(speed, QStringLiteral("1"));

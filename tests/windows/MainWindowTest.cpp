@@ -50,13 +50,13 @@ TEST(MainWindowTest, DeclaredControlsStandWhereTheyBelong) {
   };
   const Place places[] = {
       {"Speed", {42, 216, 39, 12}},  {"SpeedUD", {81, 216, 19, 12}}, {"Start", {104, 214, 49, 17}},
-      {"Image1", {0, 74, 437, 11}},
+      {"Strip", {0, 74, 437, 11}},
   };
   for (const Place& p : places) EXPECT_EQ(w.Control<QWidget>(p.name)->geometry(), p.geometry) << p.name;
 
   // Labels are as wide as their text; the status line is empty at first.
-  QLabel* label21 = w.Control<QLabel>("Label21");
-  EXPECT_EQ(label21->geometry(), QRect(8, 216, label21->sizeHint().width(), 12));
+  QLabel* speedLabel = w.Control<QLabel>("SpeedLabel");
+  EXPECT_EQ(speedLabel->geometry(), QRect(8, 216, speedLabel->sizeHint().width(), 12));
   EXPECT_EQ(w.Control<QLabel>("Status")->geometry(), QRect(160, 216, 0, 12));
   w.main.SetStatus("1 Hit 2, HP-10");
   QLabel* status = w.Control<QLabel>("Status");
@@ -122,10 +122,10 @@ TEST(MainWindowTest, StackingOrder) {
   }
   EXPECT_EQ(lastBar, 15);  // the sixteen bars come first
   const int status = at(w.Control<QWidget>("Status"));
-  const int label21 = at(w.Control<QWidget>("Label21"));
-  const int image1 = at(w.Control<QWidget>("Image1"));
-  EXPECT_GT(std::min({status, label21, image1}), lastBar);
-  int previous = std::max({status, label21, image1});
+  const int speedLabel = at(w.Control<QWidget>("SpeedLabel"));
+  const int strip = at(w.Control<QWidget>("Strip"));
+  EXPECT_GT(std::min({status, speedLabel, strip}), lastBar);
+  int previous = std::max({status, speedLabel, strip});
   for (int side = 0; side < 2; ++side) {
     EXPECT_GT(at(w.main.fighterImage(side)), previous);
     previous = at(w.main.fighterImage(side));
@@ -153,7 +153,7 @@ TEST(MainWindowTest, StripRunsBehindTheFightersLowerEdge) {
   w.main.fighterImage(0)->SetPicture(fighter);
   const QImage shown = w.main.grab().toImage();
   const QRgb window = w.main.palette().color(QPalette::Window).rgb();
-  const QImage strip = w.Control<Picture>("Image1")->picture();
+  const QImage strip = w.Control<Picture>("Strip")->picture();
   for (int y = 74; y < 80; ++y) {
     EXPECT_EQ(shown.pixel(64 + 24, y), qRgb(200, 0, 0)) << y;
     for (int x = 64; x < 64 + 20; ++x) {
@@ -182,7 +182,7 @@ TEST_P(CaptionsTest, CaptionsAreInTheChosenLanguage) {
   const LanguageCase& c = GetParam();
   Windows w(c.language);
   EXPECT_EQ(w.Control<QPushButton>("Start")->text(), QString::fromUtf8(c.start));
-  EXPECT_EQ(w.Control<QLabel>("Label21")->text(), QString::fromUtf8(c.speed));
+  EXPECT_EQ(w.Control<QLabel>("SpeedLabel")->text(), QString::fromUtf8(c.speed));
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < 10; ++row) {
       EXPECT_EQ(w.main.captionLabel(side, row)->text(), QString::fromUtf8(c.rows[row])) << side << ' ' << row;
@@ -190,11 +190,11 @@ TEST_P(CaptionsTest, CaptionsAreInTheChosenLanguage) {
     }
   }
   EXPECT_EQ(w.DialogControl<QPushButton>("OK")->text(), QString::fromUtf8(c.ok));
-  EXPECT_EQ(w.DialogControl<QPushButton>("Ran")->text(), QString::fromUtf8(c.random));
+  EXPECT_EQ(w.DialogControl<QPushButton>("Random")->text(), QString::fromUtf8(c.random));
   // The dialog's own texts are the same in both languages.
   EXPECT_EQ(w.data.windowTitle(), "10 Data");
-  EXPECT_EQ(w.DialogControl<QLabel>("Label1")->text(), "One");
-  EXPECT_EQ(w.DialogControl<QLabel>("Label2")->text(), "Two");
+  EXPECT_EQ(w.DialogControl<QLabel>("SideOne")->text(), "One");
+  EXPECT_EQ(w.DialogControl<QLabel>("SideTwo")->text(), "Two");
 }
 
 INSTANTIATE_TEST_SUITE_P(

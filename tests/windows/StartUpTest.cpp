@@ -15,7 +15,7 @@ namespace {
 
 bool MainWindowShown() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (qobject_cast<TValdMain*>(window) && window->isVisible()) return true;
+    if (qobject_cast<MainWindow*>(window) && window->isVisible()) return true;
   }
   return false;
 }
@@ -34,7 +34,7 @@ TEST_P(StartUpTest, LanguagePromptThenHelpThenTheMainWindow) {
   const Answer& a = GetParam();
   std::vector<bool> mainShownAtBox;
   BoxAnswerer answerer(a.button, [&](QMessageBox&) { mainShownAtBox.push_back(MainWindowShown()); });
-  Player player([](TValdMain& main) { main.close(); });
+  Player player([](MainWindow& main) { main.close(); });
 
   EXPECT_EQ(RunValdGame(), 0);
 

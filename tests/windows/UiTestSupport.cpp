@@ -19,7 +19,7 @@ Windows::Windows(Language language, uint32_t clockStart, uint32_t clockStep)
   main.SetDigitDialog(data);
 }
 
-void TypeInto(TValdData& dialog, int side, const QString& characters) {
+void TypeInto(DigitDialog& dialog, int side, const QString& characters) {
   for (int row = 0; row < characters.size(); ++row) {
     QLineEdit* box = dialog.digitEdit(side, row);
     box->setFocus();
@@ -28,11 +28,11 @@ void TypeInto(TValdData& dialog, int side, const QString& characters) {
   }
 }
 
-void PressOK(TValdData& dialog) {
+void PressOK(DigitDialog& dialog) {
   QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
 }
 
-DialogPlayer::DialogPlayer(TValdData& dialog, Turn turn) : dialog_(dialog), turn_(std::move(turn)) {
+DialogPlayer::DialogPlayer(DigitDialog& dialog, Turn turn) : dialog_(dialog), turn_(std::move(turn)) {
   dialog_.installEventFilter(this);
 }
 
@@ -46,7 +46,7 @@ bool DialogPlayer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 DialogPlayer::Turn PlayDigits(std::vector<std::string> digits) {
-  return [digits = std::move(digits), next = size_t{2}](TValdData& dialog, int showing) mutable {
+  return [digits = std::move(digits), next = size_t{2}](DigitDialog& dialog, int showing) mutable {
     if (showing == 1) {
       TypeInto(dialog, 0, QString::fromStdString(digits[0]));
       TypeInto(dialog, 1, QString::fromStdString(digits[1]));

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/Random.h"
-#include "ui/windows/Data.h"
-#include "ui/windows/Main.h"
+#include "ui/windows/DigitDialog.h"
+#include "ui/windows/MainWindow.h"
 
 namespace vald::test {
 
@@ -36,8 +36,8 @@ struct Windows {
   }
 
   SteppingClock clock;
-  TValdMain main;
-  TValdData data;
+  MainWindow main;
+  DigitDialog data;
 
  private:
   template <typename T>
@@ -49,22 +49,22 @@ struct Windows {
 };
 
 // Types ten digits (or any characters) into side's column, box by box, as a player would.
-void TypeInto(TValdData& dialog, int side, const QString& characters);
+void TypeInto(DigitDialog& dialog, int side, const QString& characters);
 // Clicks OK with the mouse.
-void PressOK(TValdData& dialog);
+void PressOK(DigitDialog& dialog);
 
 // Acts at every showing of the dialog, once it runs its modal loop; counts the showings.
 class DialogPlayer : public QObject {
  public:
-  using Turn = std::function<void(TValdData& dialog, int showing)>;
-  DialogPlayer(TValdData& dialog, Turn turn);
+  using Turn = std::function<void(DigitDialog& dialog, int showing)>;
+  DialogPlayer(DigitDialog& dialog, Turn turn);
   int showings() const { return showings_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TValdData& dialog_;
+  DigitDialog& dialog_;
   Turn turn_;
   int showings_ = 0;
 };

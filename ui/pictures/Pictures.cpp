@@ -16,7 +16,7 @@ QImage Load(const char* name) {
 
 const Pictures& LoadPictures() {
   // The pictures never change, so they are decoded once and shared for the run.
-  static const Pictures pictures{Load("All.png"), Load("Images.png"), Load("Progress.png"), Load("Image1.png")};
+  static const Pictures pictures{Load("All.png"), Load("Images.png"), Load("Progress.png"), Load("Strip.png")};
   return pictures;
 }
 

@@ -8,10 +8,10 @@ namespace vald {
 
 // All: the fighter sheet, 96 x 576, standing and striking pose of each class.
 // Images: the effect sheet, 48 x 432, aura, five spells, two hit marks, grave.
-// Progress: the 150 x 12 stat bar texture. Image1: the 437 x 11 glass strip.
+// Progress: the 150 x 12 stat bar texture. Strip: the 437 x 11 glass strip.
 // Every picture is Format_RGB32.
 struct Pictures {
-  QImage All, Images, Progress, Image1;
+  QImage All, Images, Progress, Strip;
 };
 
 // Decoded from the program's own resources on first use; nothing is read from disk.

@@ -1,23 +1,30 @@
 #include "ui/windows/ChooseLanguage.h"
 
-#include "text/Big5.h"
-#include "text/HelpText.h"
+#include "frontend/StartUp.h"
 #include "ui/platform/MessageBoxes.h"
 
 namespace vald {
 
 namespace {
 
-QString FromBig5(const std::string& big5) { return QString::fromStdString(Big5ToUtf8(big5)); }
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The start-up's boxes, as the platform's message boxes with no owner window.
+class MessageStartUpBoxes final : public StartUpBoxes {
+ public:
+  bool AskYesNo(const std::string& text, const std::string& caption) override {
+    return ShowMessageBox(nullptr, Text(text), Text(caption), BoxButtons::YesNo) == QMessageBox::Yes;
+  }
+  void ShowOk(const std::string& text, const std::string& caption) override {
+    ShowMessageBox(nullptr, Text(text), Text(caption), BoxButtons::Ok);
+  }
+};
 
 }  // namespace
 
 Language ChooseLanguage() {
-  const QMessageBox::StandardButton answer =
-      ShowMessageBox(nullptr, FromBig5(kLanguagePromptText), FromBig5(kLanguagePromptCaption), BoxButtons::YesNo);
-  const Language language = answer == QMessageBox::Yes ? Language::Chinese : Language::English;
-  ShowMessageBox(nullptr, FromBig5(HelpText(language)), FromBig5(HelpCaption(language)), BoxButtons::Ok);
-  return language;
+  MessageStartUpBoxes boxes;
+  return ChooseLanguage(boxes);
 }
 
 }  // namespace vald

@@ -4,8 +4,8 @@
 
 #include "core/Random.h"
 #include "ui/windows/ChooseLanguage.h"
-#include "ui/windows/Data.h"
-#include "ui/windows/Main.h"
+#include "ui/windows/DigitDialog.h"
+#include "ui/windows/MainWindow.h"
 
 namespace vald {
 
@@ -14,10 +14,10 @@ int RunValdGame() {
   QApplication::setQuitOnLastWindowClosed(false);
   const Language language = ChooseLanguage();
   UtcClock clock;
-  TValdMain ValdMain(clock, language);
-  TValdData ValdData(ValdMain.game(), &ValdMain);
-  ValdMain.SetDigitDialog(ValdData);
-  ValdMain.show();
+  MainWindow mainWindow(clock, language);
+  DigitDialog digitDialog(mainWindow.game(), &mainWindow);
+  mainWindow.SetDigitDialog(digitDialog);
+  mainWindow.show();
   return QApplication::exec();
 }
 

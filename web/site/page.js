@@ -162,8 +162,8 @@ class Page {
   }
 
   buildMainWindow() {
-    this.window = document.getElementById('ValdMain');
-    const client = document.getElementById('client');
+    this.window = document.getElementById('main-window');
+    const client = document.getElementById('main-client');
     this.client = client;
 
     this.statBars = [[], []];
@@ -173,15 +173,15 @@ class Page {
     this.captionLabels = [[], []];
     for (let side = 0; side < 2; ++side) this.buildSide(side);
 
-    this.status = document.getElementById('Status');
-    this.label21 = document.getElementById('Label21');
-    const strip = new PictureView(document.getElementById('Image1'));
-    strip.set(this.pictures.Image1);
+    this.status = document.getElementById('status');
+    this.speedLabel = document.getElementById('speed-label');
+    const strip = new PictureView(document.getElementById('strip'));
+    strip.set(this.pictures.Strip);
 
-    this.start = document.getElementById('Start');
+    this.start = document.getElementById('start');
     this.start.addEventListener('click', () => this.queue.push(Input.Start));
 
-    this.speed = document.getElementById('Speed');
+    this.speed = document.getElementById('speed');
     const interval = () => {
       this.timer.setInterval(this.speedUD.position());
       this.speed.setAttribute('aria-valuenow', String(this.speedUD.value));
@@ -198,8 +198,8 @@ class Page {
         this.start.click();
       }
     });
-    document.getElementById('SpeedUp').addEventListener('click', () => this.speedUD.step(+1));
-    document.getElementById('SpeedDown').addEventListener('click', () => this.speedUD.step(-1));
+    document.getElementById('speed-up').addEventListener('click', () => this.speedUD.step(+1));
+    document.getElementById('speed-down').addEventListener('click', () => this.speedUD.step(-1));
 
     // Key preview: the restore keys see every key press of the main window
     // before the control that has the focus, which then handles it as usual.
@@ -240,19 +240,19 @@ class Page {
   }
 
   buildDialog() {
-    this.dialog = document.getElementById('ValdData');
-    this.ok = document.getElementById('OK');
-    this.ran = document.getElementById('Ran');
+    this.dialog = document.getElementById('digit-dialog');
+    this.ok = document.getElementById('ok');
+    this.randomButton = document.getElementById('random');
     this.ok.addEventListener('click', () => this.queue.push(Input.DialogOK));
-    this.ran.addEventListener('click', () => this.queue.push(Input.DialogRandom));
-    document.getElementById('ValdDataClose').addEventListener('click', () => this.queue.push(Input.DialogClose));
+    this.randomButton.addEventListener('click', () => this.queue.push(Input.DialogRandom));
+    document.getElementById('digit-dialog-close').addEventListener('click', () => this.queue.push(Input.DialogClose));
     // There is no cancel button: Escape does nothing.
     this.dialog.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') event.preventDefault();
     });
     this.dialog.addEventListener('cancel', (event) => event.preventDefault());
 
-    const client = document.getElementById('ValdDataClient');
+    const client = document.getElementById('digit-dialog-client');
     this.digitBoxes = [[], []];
     for (let side = 0; side < 2; ++side) {
       for (let row = 0; row < 10; ++row) {
@@ -330,7 +330,7 @@ class Page {
         this.captionLabels[side][row].textContent = caption;
       });
     }
-    this.label21.textContent = speedLabel;
+    this.speedLabel.textContent = speedLabel;
     this.start.textContent = start;
     this.window.hidden = false;
     this.start.focus();
@@ -386,7 +386,7 @@ class Page {
 
   createDialog(ok, random) {
     this.ok.textContent = ok;
-    this.ran.textContent = random;
+    this.randomButton.textContent = random;
   }
 
   showDialog() {
@@ -413,8 +413,8 @@ class Page {
 
 async function start() {
   // The stat bars show Progress.png itself, from the style sheet.
-  const [All, Images, Image1] = await Promise.all(['All.png', 'Images.png', 'Image1.png'].map(loadPicture));
-  const page = new Page({ All, Images, Image1 });
+  const [All, Images, Strip] = await Promise.all(['All.png', 'Images.png', 'Strip.png'].map(loadPicture));
+  const page = new Page({ All, Images, Strip });
   // Tests read the recorded display calls and the timer from here.
   window.valdrim = page;
   await Valdrim({ page });

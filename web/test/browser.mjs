@@ -57,7 +57,7 @@ export async function openGame(context, url, { chinese = false, query = '' } = {
   await page.goto(url + query);
   await answerBox(page, chinese ? 'Yes' : 'No');
   await answerBox(page, 'OK');
-  await page.locator('#ValdMain').waitFor({ state: 'visible' });
+  await page.locator('#main-window').waitFor({ state: 'visible' });
   return page;
 }
 
@@ -68,7 +68,7 @@ export async function answerBox(page, button) {
 }
 
 export function digitBox(page, side, row) {
-  return page.locator('#ValdData input.digit').nth(side * 10 + row);
+  return page.locator('#digit-dialog input.digit').nth(side * 10 + row);
 }
 
 export async function typeDigits(page, side, digits) {

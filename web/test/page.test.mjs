@@ -32,30 +32,30 @@ describe('start-up', () => {
     assert.equal(await prompt.locator('h2').textContent(), 'Language [語言]');
     assert.equal(await prompt.locator('.message').textContent(), 'Use Chinese Version? [使用中文版本?]');
     assert.deepEqual(await prompt.getByRole('button').allTextContents(), ['Yes', 'No']);
-    assert.equal(await page.locator('#ValdMain').isVisible(), false);
+    assert.equal(await page.locator('#main-window').isVisible(), false);
 
     await answerBox(page, 'No');
     const help = page.locator('dialog.box[open]');
     assert.match(await help.locator('.message').textContent(), /^This is a good way to kill time/);
-    assert.equal(await page.locator('#ValdMain').isVisible(), false, 'the window waits for the help to close');
+    assert.equal(await page.locator('#main-window').isVisible(), false, 'the window waits for the help to close');
     await answerBox(page, 'OK');
 
-    await page.locator('#ValdMain').waitFor({ state: 'visible' });
+    await page.locator('#main-window').waitFor({ state: 'visible' });
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     const captions = await page.locator('.caption').allTextContents();
     const english = ['Class', 'Level', 'HP', 'MP', 'Might', 'Intellect', 'Armor', 'Speed', 'Luck', 'Exp'];
     assert.deepEqual(captions, [...english, ...english]);
-    assert.equal(await page.locator('#Start').textContent(), 'Start');
-    assert.equal(await page.locator('#Label21').textContent(), 'Speed');
-    assert.equal(await page.locator('#Speed').inputValue(), '250');
+    assert.equal(await page.locator('#start').textContent(), 'Start');
+    assert.equal(await page.locator('#speed-label').textContent(), 'Speed');
+    assert.equal(await page.locator('#speed').inputValue(), '250');
     assert.deepEqual(new Set(await page.locator('.value').allTextContents()), new Set(['']));
-    assert.equal(await page.locator('#Status').textContent(), '');
+    assert.equal(await page.locator('#status').textContent(), '');
     assert.equal(await page.locator('canvas.fighter:visible').count(), 0, 'no fighter before the first tick');
     assert.deepEqual(await page.locator('.bar').evaluateAll((bars) => bars.map((bar) => bar.offsetWidth)), new Array(16).fill(0));
     // Start has the focus first; Tab goes on to the speed box.
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'Start');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'start');
     await page.keyboard.press('Tab');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'Speed');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'speed');
     assert.deepEqual(browser.errors, []);
     await page.close();
   });
@@ -66,15 +66,15 @@ describe('start-up', () => {
     await answerBox(page, 'Yes');
     assert.match(await page.locator('dialog.box[open] .message').textContent(), /^這是一個當你已經對巨大的遊戲感到恐懼時/);
     await answerBox(page, 'OK');
-    await page.locator('#ValdMain').waitFor({ state: 'visible' });
+    await page.locator('#main-window').waitFor({ state: 'visible' });
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'zh-Hant');
     assert.deepEqual((await page.locator('.caption').allTextContents()).slice(0, 10),
       ['職業', '等級', '生命', '魔力', '力量', '智力', '防禦', '速度', '幸運', '經驗值']);
-    assert.equal(await page.locator('#Start').textContent(), '開始');
-    assert.equal(await page.locator('#Label21').textContent(), '速度');
+    assert.equal(await page.locator('#start').textContent(), '開始');
+    assert.equal(await page.locator('#speed-label').textContent(), '速度');
     // The dialog keeps its English side labels; its buttons speak Chinese.
-    assert.deepEqual(await page.locator('#OK, #Ran').allTextContents(), ['確定', '亂數']);
-    assert.deepEqual(await page.locator('#Label1, #Label2').allTextContents(), ['One', 'Two']);
+    assert.deepEqual(await page.locator('#ok, #random').allTextContents(), ['確定', '亂數']);
+    assert.deepEqual(await page.locator('#side-one, #side-two').allTextContents(), ['One', 'Two']);
     await page.close();
   });
 });
@@ -85,7 +85,7 @@ async function playBattles(page, { battles, digits }) {
   let showings = 0;
   let next = 2;
   while (showings <= battles) {
-    await page.waitForFunction(() => document.querySelector('#ValdData[open], dialog.box[open]') !== null, null, { timeout: 120_000 });
+    await page.waitForFunction(() => document.querySelector('#digit-dialog[open], dialog.box[open]') !== null, null, { timeout: 120_000 });
     if (await page.locator('dialog.box[open]').count() > 0) {
       await answerBox(page, 'OK');
       continue;
@@ -99,8 +99,8 @@ async function playBattles(page, { battles, digits }) {
       assert.equal(enabled.filter(Boolean).length, 1, 'the winner\'s column is greyed');
       await typeDigits(page, enabled[0] ? 0 : 1, digits[next++ % digits.length]);
     }
-    await page.locator('#OK').click();
-    await page.locator('#ValdData').waitFor({ state: 'hidden' });
+    await page.locator('#ok').click();
+    await page.locator('#digit-dialog').waitFor({ state: 'hidden' });
   }
 }
 
@@ -115,15 +115,15 @@ describe('whole battles make the display calls of valdrim-sim --trace', () => {
       const expected = simulatedTrace(run);
       assert.ok(expected.length > 100);
       const page = await openGame(browser.context, site.url, { chinese: run.chinese, query: `?clock=${run.clock}&step=${run.step}&record` });
-      await page.locator('#Speed').fill('1');
-      await page.locator('#Start').click();
+      await page.locator('#speed').fill('1');
+      await page.locator('#start').click();
       await playBattles(page, run);
       // The simulator stops before the first tick after the last dialog.
       await page.waitForFunction((length) => window.valdrim.recorded.length > length, expected.length, { timeout: 60_000 });
       const actual = await recorded(page);
       for (let line = 0; line < expected.length; ++line) assert.equal(actual[line], expected[line], `line ${line + 1}`);
       assert.equal(actual[expected.length], 'tick');
-      assert.match(await page.locator('#Status').textContent(), /\S/);
+      assert.match(await page.locator('#status').textContent(), /\S/);
       await page.close();
     });
   }
@@ -132,10 +132,10 @@ describe('whole battles make the display calls of valdrim-sim --trace', () => {
 describe('digit dialog', () => {
   test('checks every box, keeps what it stored before a bad box, and never stores rolled digits', kTimeout, async () => {
     const page = await openGame(browser.context, site.url, { query: '?clock=5000&step=3&record' });
-    await page.locator('#Start').click();
-    const dialog = page.locator('#ValdData');
+    await page.locator('#start').click();
+    const dialog = page.locator('#digit-dialog');
     await dialog.waitFor();
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'OK');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ok');
     for (let side = 0; side < 2; ++side) {
       for (let row = 0; row < 10; ++row) {
         assert.equal(await digitBox(page, side, row).inputValue(), '0');
@@ -148,7 +148,7 @@ describe('digit dialog', () => {
     // A letter in side Two's fourth row: side One and rows 1 to 3 of side Two are stored.
     await typeDigits(page, 0, '1234567890');
     await typeDigits(page, 1, '987x543210');
-    await page.locator('#OK').click();
+    await page.locator('#ok').click();
     const error = page.locator('dialog.box[open]');
     await error.waitFor();
     assert.equal(await error.locator('h2').textContent(), 'Something wrong!');
@@ -159,15 +159,15 @@ describe('digit dialog', () => {
     // Other bad boxes: empty, blank, a lone sign.
     for (const text of ['', ' ', '+', '-', '$']) {
       await digitBox(page, 0, 0).fill(text);
-      await page.locator('#OK').click();
+      await page.locator('#ok').click();
       await error.waitFor();
       await answerBox(page, 'OK');
     }
 
     // Random rolls every box, stores nothing; the close box then keeps the stored digits.
-    await page.locator('#Ran').click();
-    await page.waitForFunction(() => [...document.querySelectorAll('#ValdData input.digit')].every((box) => /^\d$/.test(box.value)));
-    await page.locator('#ValdDataClose').click();
+    await page.locator('#random').click();
+    await page.waitForFunction(() => [...document.querySelectorAll('#digit-dialog input.digit')].every((box) => /^\d$/.test(box.value)));
+    await page.locator('#digit-dialog-close').click();
     await dialog.waitFor({ state: 'hidden' });
     const lines = await recorded(page);
     assert.equal(lines[1], 'dialog 1234567890 9870000000');
@@ -176,11 +176,11 @@ describe('digit dialog', () => {
 
   test('Enter in a digit box is OK', kTimeout, async () => {
     const page = await openGame(browser.context, site.url, { query: '?clock=5000&step=3&record' });
-    await page.locator('#Start').click();
-    await page.locator('#ValdData').waitFor();
+    await page.locator('#start').click();
+    await page.locator('#digit-dialog').waitFor();
     await typeDigits(page, 1, '5555555555');
     await digitBox(page, 1, 9).press('Enter');
-    await page.locator('#ValdData').waitFor({ state: 'hidden' });
+    await page.locator('#digit-dialog').waitFor({ state: 'hidden' });
     assert.equal((await recorded(page))[1], 'dialog 0000000000 5555555555');
     await page.close();
   });
@@ -189,9 +189,9 @@ describe('digit dialog', () => {
 describe('main window controls', () => {
   test('the speed arrows and keys step by one within 1 to 1000 and set the timer', kTimeout, async () => {
     const page = await openGame(browser.context, site.url);
-    const speed = page.locator('#Speed');
+    const speed = page.locator('#speed');
     const interval = () => page.evaluate(() => window.valdrim.timer.interval);
-    await page.locator('#SpeedUp').click();
+    await page.locator('#speed-up').click();
     assert.equal(await speed.inputValue(), '251');
     assert.equal(await interval(), 251);
     await speed.press('ArrowDown');
@@ -217,17 +217,17 @@ describe('main window controls', () => {
 
   test('Stop pauses the same fighters, Start goes on without the dialog; the restore keys act in between', kTimeout, async () => {
     const page = await openGame(browser.context, site.url, { query: '?clock=2000&step=5&record' });
-    await page.locator('#Speed').fill('150');
+    await page.locator('#speed').fill('150');
     // Enter in the speed box presses Start, the default button.
-    await page.locator('#Speed').press('Enter');
-    await page.locator('#ValdData').waitFor();
+    await page.locator('#speed').press('Enter');
+    await page.locator('#digit-dialog').waitFor();
     await typeDigits(page, 0, '9999999999');
     await typeDigits(page, 1, '9999999999');
-    await page.locator('#OK').click();
+    await page.locator('#ok').click();
     const ticks = async () => (await recorded(page)).filter((line) => line === 'tick').length;
     await page.waitForFunction(() => window.valdrim.recorded.filter((line) => line === 'tick').length >= 2);
-    await page.locator('#Start').click();
-    assert.equal(await page.locator('#Start').textContent(), 'Start');
+    await page.locator('#start').click();
+    assert.equal(await page.locator('#start').textContent(), 'Start');
     const paused = await ticks();
     await page.waitForTimeout(500);
     assert.equal(await ticks(), paused, 'no tick while stopped');
@@ -242,17 +242,17 @@ describe('main window controls', () => {
 
     // Ctrl+Alt with the F-key of side One's class fills its HP and MP.
     await page.keyboard.press(`Control+Alt+F${fighterClass + 1}`);
-    await page.locator('#Start').click();
-    assert.equal(await page.locator('#Start').textContent(), 'Stop');
+    await page.locator('#start').click();
+    assert.equal(await page.locator('#start').textContent(), 'Stop');
     let stats = await refreshOf();
     assert.equal(stats[2], stats[10], 'HP at MaxHP');
     assert.equal(stats[3], stats[11], 'MP at MaxMP');
     await page.waitForFunction((before) => window.valdrim.recorded.filter((line) => line === 'tick').length > before, paused);
 
     // Ctrl+A sets it to 1.
-    await page.locator('#Start').click();
+    await page.locator('#start').click();
     await page.keyboard.press('Control+KeyA');
-    await page.locator('#Start').click();
+    await page.locator('#start').click();
     stats = await refreshOf();
     assert.equal(stats[2], 1, 'HP 1');
     const lines = await recorded(page);
@@ -291,15 +291,15 @@ describe('a battle as the player sees it', () => {
       const dense = await launchBrowser({ deviceScaleFactor: 2 });
       try {
         const page = await openGame(dense.context, site.url, { chinese, query: '?clock=5000000&step=333&record' });
-        await page.locator('#Speed').fill('120');
-        await page.locator('#Start').click();
-        await page.locator('#ValdData').waitFor();
+        await page.locator('#speed').fill('120');
+        await page.locator('#start').click();
+        await page.locator('#digit-dialog').waitFor();
         await typeDigits(page, 0, '9182736450');
         await typeDigits(page, 1, '5647382910');
-        await page.locator('#OK').click();
+        await page.locator('#ok').click();
         // Stopped in the tick of the first Max Hit on side Two, before the next tick redraws it.
         await page.waitForFunction(() => window.valdrim.recorded.includes('overlay 1 6'));
-        await page.locator('#Start').click();
+        await page.locator('#start').click();
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
         const lines = await recorded(page);
         assert.equal(lines.filter((line) => line === 'tick').length, lines.slice(0, lines.indexOf('overlay 1 6')).filter((line) => line === 'tick').length);
@@ -326,10 +326,10 @@ describe('a battle as the player sees it', () => {
         assert.ok(shown.opaque > 100, 'the figure and the mark show');
         mkdirSync(screenshotDir, { recursive: true });
         const file = join(screenshotDir, `battle-${chinese ? 'zh' : 'en'}.png`);
-        writeFileSync(file, await page.locator('#ValdMain').screenshot());
+        writeFileSync(file, await page.locator('#main-window').screenshot());
         const zoom = Number(await page.evaluate(() => document.body.style.zoom));
         await assertCrisp(page, page.locator('canvas.fighter').first(), zoom * 2);
-        assert.match(await page.locator('#Status').textContent(), /\d/);
+        assert.match(await page.locator('#status').textContent(), /\d/);
         assert.deepEqual(dense.errors, []);
       } finally {
         await dense.close();

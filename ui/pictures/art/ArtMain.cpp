@@ -1,5 +1,5 @@
 // valdrim-art DIR: draws the program's pictures and writes them into DIR as
-// All.png, Images.png, Progress.png, Image1.png, Icon32.png and Icon16.png.
+// All.png, Images.png, Progress.png, Strip.png, Icon32.png and Icon16.png.
 #include <QDir>
 #include <QList>
 #include <algorithm>
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   const bool written = Write(dir, "All.png", WithPalette(DrawFighterSheet())) &&
                        Write(dir, "Images.png", WithPalette(DrawEffectSheet())) &&
                        Write(dir, "Progress.png", DrawProgress()) &&
-                       Write(dir, "Image1.png", WithPalette(DrawStrip())) && Write(dir, "Icon32.png", DrawIcon(32)) &&
+                       Write(dir, "Strip.png", WithPalette(DrawStrip())) && Write(dir, "Icon32.png", DrawIcon(32)) &&
                        Write(dir, "Icon16.png", DrawIcon(16));
   return written ? 0 : 1;
 }

@@ -7,8 +7,8 @@
 namespace vald::art {
 
 void DrawKnight(Canvas& cell, int tier, int pose);
-void DrawEggFighter(Canvas& cell, int tier, int pose);
-void DrawLampFighter(Canvas& cell, int tier, int pose);
-void DrawMage(Canvas& cell, int tier, int pose);
+void DrawCrusader(Canvas& cell, int tier, int pose);
+void DrawMaster(Canvas& cell, int tier, int pose);
+void DrawWizard(Canvas& cell, int tier, int pose);
 
 }  // namespace vald::art

@@ -12,7 +12,7 @@ constexpr int kEffectCells = 9;
 
 // Family by class div 3; the tier, class mod 3, is passed on.
 using FamilyArt = void (*)(Canvas&, int tier, int pose);
-constexpr FamilyArt kFamilies[4] = {DrawKnight, DrawEggFighter, DrawLampFighter, DrawMage};
+constexpr FamilyArt kFamilies[4] = {DrawKnight, DrawCrusader, DrawMaster, DrawWizard};
 
 QImage WhiteImage(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);

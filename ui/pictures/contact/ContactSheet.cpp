@@ -68,7 +68,7 @@ QImage MakeContactSheet(const Pictures& pictures) {
   ShowEffects(painter, pictures, 0, 5);
   ShowEffects(painter, pictures, 1, 6);
   Show(painter, kGap, RowTop(7), MakeStatBar(pictures.Progress));
-  Show(painter, kGap, RowTop(7) + 12 * kScale + kGap, pictures.Image1);
+  Show(painter, kGap, RowTop(7) + 12 * kScale + kGap, pictures.Strip);
   return sheet;
 }
 

@@ -13,8 +13,8 @@
 
 #include "core/Random.h"
 #include "ui/platform/MessageBoxes.h"
-#include "ui/windows/Data.h"
-#include "ui/windows/Main.h"
+#include "ui/windows/DigitDialog.h"
+#include "ui/windows/MainWindow.h"
 
 namespace vald {
 namespace {
@@ -103,8 +103,8 @@ class ScriptedRun : public QObject {
   }
 
   SteppingClock clock_;
-  TValdMain main_;
-  TValdData data_;
+  MainWindow main_;
+  DigitDialog data_;
   QTimer* timer_;
   QLineEdit* speed_;
   QEventLoop loop_;

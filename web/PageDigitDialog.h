@@ -4,22 +4,22 @@
 #pragma once
 
 #include "core/Game.h"
-#include "ui/windows/DigitEntry.h"
+#include "frontend/DigitEntry.h"
 #include "web/MessageLoop.h"
 
 namespace vald {
 
-class WebData : private DigitBoxes {
+class PageDigitDialog : private DigitBoxes {
  public:
   // Made once, after the language has been chosen.
-  WebData(Game& game, MessageLoop& loop);
+  PageDigitDialog(Game& game, MessageLoop& loop);
 
   // Shows the dialog and returns when it has closed, however it was closed.
   void ShowModal();
   bool IsOpen() const { return open_; }
 
   void OKClick() { entry_.OKClick(); }
-  void RanClick() { entry_.RanClick(); }
+  void RandomClick() { entry_.RandomClick(); }
   // The close box: closes now, or when the Random fill that is running has ended.
   void Close() { entry_.Close(); }
 

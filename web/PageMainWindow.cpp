@@ -1,10 +1,10 @@
-#include "web/WebMain.h"
+#include "web/PageMainWindow.h"
 
-#include "ui/windows/BarWidth.h"
+#include "frontend/StatRows.h"
 
 namespace vald {
 
-WebMain::WebMain(Clock& clock, Language language, MessageLoop& loop)
+PageMainWindow::PageMainWindow(Clock& clock, Language language, MessageLoop& loop)
     : game_(clock, language), loop_(loop), data_(game_, loop) {
   game_.SetDisplay(*this);
   std::string captions[kStatRows];
@@ -12,9 +12,9 @@ WebMain::WebMain(Clock& clock, Language language, MessageLoop& loop)
   page::ShowMainWindow(captions, game_.texts().Ui(kTextSpeed), game_.texts().Ui(kTextStart));
 }
 
-void WebMain::DrawFighter(int side, int pose) { page::DrawFighter(side, pose, game_.state().Fighters[side].Class); }
+void PageMainWindow::DrawFighter(int side, int pose) { page::DrawFighter(side, pose, game_.state().Fighters[side].Class); }
 
-void WebMain::RefreshStats() {
+void PageMainWindow::RefreshStats() {
   for (int side = 0; side < 2; ++side) {
     const TFighter& f = game_.state().Fighters[side];
     page::SetValueLabel(side, kClass, game_.texts().ClassName(f.Class));
@@ -23,6 +23,6 @@ void WebMain::RefreshStats() {
   }
 }
 
-void WebMain::MessageBox(const std::string& text, const std::string& caption) { loop_.ShowBox(text, caption, false); }
+void PageMainWindow::MessageBox(const std::string& text, const std::string& caption) { loop_.ShowBox(text, caption, false); }
 
 }  // namespace vald

@@ -67,7 +67,7 @@ class DigitEntry {
 
   // The user sees the digits roll and may type, click or close meanwhile; a close
   // asked for during the fill waits for its end.
-  void RanClick() {
+  void RandomClick() {
     ++runningFills_;
     for (int pass = 0; pass < kFillPasses; ++pass) {
       for (int side = 0; side < 2; ++side) {

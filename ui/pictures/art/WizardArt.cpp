@@ -174,7 +174,7 @@ void Archmage(Canvas& c, int pose) {
 
 }  // namespace
 
-void DrawMage(Canvas& c, int tier, int pose) {
+void DrawWizard(Canvas& c, int tier, int pose) {
   switch (tier) {
     case 0:
       Wizard(c, pose);

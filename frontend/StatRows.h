@@ -1,4 +1,5 @@
-// The stat rows of the main window, and how wide a stat bar is drawn.
+// The stat rows that every front end shows: what each row holds, what its bar
+// measures against and how wide the bar is drawn.
 #pragma once
 
 #include <cstdint>

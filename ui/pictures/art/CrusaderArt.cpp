@@ -166,7 +166,7 @@ void Sadhu(Canvas& c, int pose) {
 
 }  // namespace
 
-void DrawEggFighter(Canvas& c, int tier, int pose) {
+void DrawCrusader(Canvas& c, int tier, int pose) {
   switch (tier) {
     case 0:
       Crusader(c, pose);

@@ -1,4 +1,4 @@
-#include "ui/windows/Main.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,10 +34,10 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 
 }  // namespace
 
-TValdMain::TValdMain(Clock& clock, Language language)
+MainWindow::MainWindow(Clock& clock, Language language)
     : QWidget(nullptr, kFrame), game_(clock, language), pictures_(LoadPictures()) {
   game_.SetDisplay(*this);
-  setObjectName(QStringLiteral("ValdMain"));
+  setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QString::fromLatin1(kTitle));
   setFixedSize(kClientWidth, kClientHeight);
   setFont(WindowFont());
@@ -53,14 +53,14 @@ TValdMain::TValdMain(Clock& clock, Language language)
   Status->setObjectName(QStringLiteral("Status"));
   // Only the window's colour lies behind it: a new line repaints the label alone.
   Status->setAutoFillBackground(true);
-  Label21 = NewLabel(this, 8, 216);
-  Label21->setObjectName(QStringLiteral("Label21"));
-  SetCaption(Label21, QString::fromStdString(game_.texts().Ui(kTextSpeed)));
-  Image1 = new Picture(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->SetPicture(pictures_.Image1);
-  Image1->SetSeeThrough(true);
-  Image1->setGeometry(QRect(QPoint(0, 74), pictures_.Image1.size()));
+  SpeedLabel = NewLabel(this, 8, 216);
+  SpeedLabel->setObjectName(QStringLiteral("SpeedLabel"));
+  SetCaption(SpeedLabel, QString::fromStdString(game_.texts().Ui(kTextSpeed)));
+  Strip = new Picture(this);
+  Strip->setObjectName(QStringLiteral("Strip"));
+  Strip->SetPicture(pictures_.Strip);
+  Strip->SetSeeThrough(true);
+  Strip->setGeometry(QRect(QPoint(0, 74), pictures_.Strip.size()));
 
   Start = new QPushButton(QString::fromStdString(game_.texts().Ui(kTextStart)), this);
   Start->setObjectName(QStringLiteral("Start"));
@@ -80,10 +80,10 @@ TValdMain::TValdMain(Clock& clock, Language language)
   ActionTimer->setTimerType(Qt::PreciseTimer);
   ActionTimer->setInterval(SpeedUD->Position());
 
-  connect(Start, &QPushButton::clicked, this, &TValdMain::StartClick);
-  connect(ActionTimer, &QTimer::timeout, this, &TValdMain::ActionTimerTimer);
-  connect(SpeedUD, &UpDown::Changing, this, &TValdMain::SpeedUDChanging);
-  connect(Speed, &QLineEdit::textChanged, this, &TValdMain::SpeedChange);
+  connect(Start, &QPushButton::clicked, this, &MainWindow::StartClick);
+  connect(ActionTimer, &QTimer::timeout, this, &MainWindow::ActionTimerTimer);
+  connect(SpeedUD, &UpDown::Changing, this, &MainWindow::SpeedUDChanging);
+  connect(Speed, &QLineEdit::textChanged, this, &MainWindow::SpeedChange);
 
   CreateSide(0);
   CreateSide(1);
@@ -97,7 +97,7 @@ TValdMain::TValdMain(Clock& clock, Language language)
   qApp->installEventFilter(this);
 }
 
-void TValdMain::CreateSide(int side) {
+void MainWindow::CreateSide(int side) {
   FighterImages[side] = new Picture(this);
   FighterImages[side]->setGeometry(64 + 192 * side, 32, 48, 48);
   FighterImages[side]->SetSeeThrough(true);
@@ -133,25 +133,25 @@ void TValdMain::CreateSide(int side) {
   }
 }
 
-void TValdMain::StartClick() { game_.StartClick(); }
+void MainWindow::StartClick() { game_.StartClick(); }
 
-void TValdMain::ActionTimerTimer() { game_.ActionTimerTimer(); }
+void MainWindow::ActionTimerTimer() { game_.ActionTimerTimer(); }
 
-void TValdMain::SpeedUDChanging() { SetInterval(SpeedUD->Position()); }
+void MainWindow::SpeedUDChanging() { SetInterval(SpeedUD->Position()); }
 
-void TValdMain::SpeedChange() { SetInterval(SpeedUD->Position()); }
+void MainWindow::SpeedChange() { SetInterval(SpeedUD->Position()); }
 
-void TValdMain::SetInterval(int ms) {
+void MainWindow::SetInterval(int ms) {
   // A new interval restarts a running timer's wait; the same one leaves it alone.
   if (ActionTimer->interval() != ms) ActionTimer->setInterval(ms);
 }
 
-void TValdMain::FormKeyDown(const QKeyEvent& event) {
+void MainWindow::FormKeyDown(const QKeyEvent& event) {
   const Qt::KeyboardModifiers held = event.modifiers();
   game_.RestoreKeys(VirtualKey(event), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier));
 }
 
-bool TValdMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A key press reaches this window first, then the control with the focus: seen
   // here once, and passed on.
   if (event->type() == QEvent::KeyPress && !closed_ && watched == static_cast<QObject*>(windowHandle())) {
@@ -160,7 +160,7 @@ bool TValdMain::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TValdMain::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
   // Start is the default button: Enter that no control has used presses it.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     Start->click();
@@ -169,7 +169,7 @@ void TValdMain::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TValdMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   closed_ = true;
   ActionTimer->stop();
   event->accept();

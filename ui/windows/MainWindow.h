@@ -1,4 +1,4 @@
-// ValdMain: the main window. It holds the game for the whole run, shows the two
+// The main window. It holds the game for the whole run, shows the two
 // fighters, their stats, the status line, the Start button and the speed control,
 // and carries out the display calls of the battle rules.
 #pragma once
@@ -10,7 +10,7 @@
 #include "core/Game.h"
 #include "ui/platform/CloseRequests.h"
 #include "ui/platform/Labels.h"
-#include "ui/windows/BarWidth.h"
+#include "frontend/StatRows.h"
 
 class QLineEdit;
 class QPushButton;
@@ -20,24 +20,24 @@ namespace vald {
 
 class Picture;
 struct Pictures;
-class TValdData;
+class DigitDialog;
 class UpDown;
 
 // The window's caption, and the program's title.
 inline constexpr char kTitle[] = "Valdrim Ver. 1.1";
 
 
-class TValdMain : public QWidget, public Display {
+class MainWindow : public QWidget, public Display {
   Q_OBJECT
 
  public:
   // The language has been chosen already; the clock reseeds the game's generator.
-  TValdMain(Clock& clock, Language language);
+  MainWindow(Clock& clock, Language language);
 
   Game& game() { return game_; }
   // The digit dialog is made after this window, as its captions need the language;
   // it is given here before Start can be pressed.
-  void SetDigitDialog(TValdData& dialog) { ValdData_ = &dialog; }
+  void SetDigitDialog(DigitDialog& dialog) { digitDialog_ = &dialog; }
 
   // Run-time controls, for side 0 (One) and 1 (Two).
   Picture* fighterImage(int side) const { return FighterImages[side]; }
@@ -79,13 +79,13 @@ class TValdMain : public QWidget, public Display {
   void CreateSide(int side);
 
   Game game_;
-  TValdData* ValdData_ = nullptr;
-  // The sheets All and Images, the bar texture Progress and the strip Image1.
+  DigitDialog* digitDialog_ = nullptr;
+  // The sheets All and Images, the bar texture Progress and the strip Strip.
   const Pictures& pictures_;
 
   Label* Status;
-  Label* Label21;
-  Picture* Image1;
+  Label* SpeedLabel;
+  Picture* Strip;
   QLineEdit* Speed;
   UpDown* SpeedUD;
   QPushButton* Start;

@@ -1,11 +1,11 @@
-// ValdData: the modal dialog in which the players type each side's ten digits.
+// The digit dialog: the modal dialog in which the players type each side's ten digits.
 #pragma once
 
 #include <QDialog>
 #include <array>
 
 #include "core/Game.h"
-#include "ui/windows/DigitEntry.h"
+#include "frontend/DigitEntry.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,13 +13,13 @@ class QPushButton;
 
 namespace vald {
 
-class TValdData : public QDialog, private DigitBoxes {
+class DigitDialog : public QDialog, private DigitBoxes {
   Q_OBJECT
 
  public:
   // Made hidden, once, after the language has been chosen. It reads Attacker at
   // every showing and stores the confirmed digits in the game's Digits.
-  TValdData(Game& game, QWidget* parent);
+  DigitDialog(Game& game, QWidget* parent);
 
   QLineEdit* digitEdit(int side, int row) const { return DigitEdits[side][row]; }
 
@@ -46,10 +46,10 @@ class TValdData : public QDialog, private DigitBoxes {
   void ShowBoxMenu(QLineEdit& box, const QPoint& globalPos);
 
   DigitEntry entry_;
-  QLabel* Label1;
-  QLabel* Label2;
+  QLabel* SideOneLabel;
+  QLabel* SideTwoLabel;
   QPushButton* OK;
-  QPushButton* Ran;
+  QPushButton* RandomButton;
   std::array<std::array<QLineEdit*, DigitEntry::kRows>, 2> DigitEdits{};
 };
 

@@ -1,4 +1,4 @@
-#include "ui/windows/Data.h"
+#include "ui/windows/DigitDialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -65,23 +65,23 @@ QLineEdit* NewDigitEdit(QWidget* parent, int side, int row) {
 
 }  // namespace
 
-TValdData::TValdData(Game& game, QWidget* parent)
+DigitDialog::DigitDialog(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       entry_(game, *this) {
-  setObjectName(QStringLiteral("ValdData"));
+  setObjectName(QStringLiteral("DigitDialog"));
   setWindowTitle(QStringLiteral("10 Data"));
   setFont(WindowFont());
   setFixedSize(150, 127);
   // Centred on the screen the first time; later showings keep the last position.
   move(screen()->availableGeometry().center() - rect().center());
 
-  Label1 = NewSideLabel(this, "Label1", "One", 0, 22);
-  Label2 = NewSideLabel(this, "Label2", "Two", 48, 24);
+  SideOneLabel = NewSideLabel(this, "SideOne", "One", 0, 22);
+  SideTwoLabel = NewSideLabel(this, "SideTwo", "Two", 48, 24);
   OK = NewButton(this, "OK", game.texts().Ui(kTextOK), 96, 0);
   OK->setDefault(true);
-  Ran = NewButton(this, "Ran", game.texts().Ui(kTextRandom), 96, 24);
+  RandomButton = NewButton(this, "Random", game.texts().Ui(kTextRandom), 96, 24);
   connect(OK, &QPushButton::clicked, this, [this] { entry_.OKClick(); });
-  connect(Ran, &QPushButton::clicked, this, [this] { entry_.RanClick(); });
+  connect(RandomButton, &QPushButton::clicked, this, [this] { entry_.RandomClick(); });
 
   // Made after the buttons, so they follow them in the tab order.
   for (int side = 0; side < 2; ++side) {
@@ -93,30 +93,30 @@ TValdData::TValdData(Game& game, QWidget* parent)
   OK->setFocus();
 }
 
-void TValdData::showEvent(QShowEvent* event) {
+void DigitDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) entry_.FormShow();
   QDialog::showEvent(event);
 }
 
-void TValdData::reject() { entry_.Close(); }
+void DigitDialog::reject() { entry_.Close(); }
 
-std::optional<int32_t> TValdData::BoxValue(int side, int row) { return StrToInt(DigitEdits[side][row]->text()); }
+std::optional<int32_t> DigitDialog::BoxValue(int side, int row) { return StrToInt(DigitEdits[side][row]->text()); }
 
-void TValdData::SetBoxText(int side, int row, const std::string& text) {
+void DigitDialog::SetBoxText(int side, int row, const std::string& text) {
   DigitEdits[side][row]->setText(QString::fromStdString(text));
 }
 
-void TValdData::EnableBox(int side, int row, bool on) { DigitEdits[side][row]->setEnabled(on); }
+void DigitDialog::EnableBox(int side, int row, bool on) { DigitEdits[side][row]->setEnabled(on); }
 
-void TValdData::ShowError(const std::string& text, const std::string& caption) {
+void DigitDialog::ShowError(const std::string& text, const std::string& caption) {
   ShowMessageBox(this, QString::fromStdString(text), QString::fromStdString(caption), BoxButtons::Ok);
 }
 
-void TValdData::ProcessMessages() { vald::ProcessMessages(); }
+void DigitDialog::ProcessMessages() { vald::ProcessMessages(); }
 
-void TValdData::Hide() { QDialog::reject(); }
+void DigitDialog::Hide() { QDialog::reject(); }
 
-bool TValdData::PasteDigits(QLineEdit& box) {
+bool DigitDialog::PasteDigits(QLineEdit& box) {
   const QString code = QGuiApplication::clipboard()->text();
   if (!box.isEnabled() || !IsDigitCode(code)) return false;
   for (int side = 0; side < 2; ++side) {
@@ -130,7 +130,7 @@ bool TValdData::PasteDigits(QLineEdit& box) {
   return false;
 }
 
-void TValdData::ShowBoxMenu(QLineEdit& box, const QPoint& globalPos) {
+void DigitDialog::ShowBoxMenu(QLineEdit& box, const QPoint& globalPos) {
   QMenu* menu = box.createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   // The box's own Paste is the entry that carries the paste key.
@@ -145,7 +145,7 @@ void TValdData::ShowBoxMenu(QLineEdit& box, const QPoint& globalPos) {
   menu->popup(globalPos);
 }
 
-bool TValdData::eventFilter(QObject* watched, QEvent* event) {
+bool DigitDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box != nullptr && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
@@ -158,7 +158,7 @@ bool TValdData::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TValdData::keyPressEvent(QKeyEvent* event) {
+void DigitDialog::keyPressEvent(QKeyEvent* event) {
   // There is no cancel button: Escape does nothing.
   if (event->key() == Qt::Key_Escape) return;
   QDialog::keyPressEvent(event);

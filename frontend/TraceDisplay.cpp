@@ -1,4 +1,4 @@
-#include "TraceDisplay.h"
+#include "frontend/TraceDisplay.h"
 
 #include <cstdio>
 

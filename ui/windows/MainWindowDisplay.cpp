@@ -9,9 +9,9 @@
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/Picture.h"
 #include "ui/platform/ProcessMessages.h"
-#include "ui/windows/BarWidth.h"
-#include "ui/windows/Data.h"
-#include "ui/windows/Main.h"
+#include "frontend/StatRows.h"
+#include "ui/windows/DigitDialog.h"
+#include "ui/windows/MainWindow.h"
 
 namespace vald {
 
@@ -27,7 +27,7 @@ QImage& Surface(Picture& image) {
 
 }  // namespace
 
-void TValdMain::SetTimerOn(bool on) {
+void MainWindow::SetTimerOn(bool on) {
   if (closed_) return;
   if (!on) {
     ActionTimer->stop();
@@ -37,44 +37,44 @@ void TValdMain::SetTimerOn(bool on) {
   }
 }
 
-void TValdMain::SetFighterLeft(int side, int x) {
+void MainWindow::SetFighterLeft(int side, int x) {
   if (closed_) return;
   // A move, even to where it is, makes Qt work out the window's cover anew.
   if (FighterImages[side]->x() != x) FighterImages[side]->move(x, FighterImages[side]->y());
 }
 
-void TValdMain::DrawFighter(int side, int pose) {
+void MainWindow::DrawFighter(int side, int pose) {
   if (closed_) return;
   Picture& image = *FighterImages[side];
   vald::DrawFighter(Surface(image), pictures_.All, side, pose, game_.state().Fighters[side].Class);
   image.PictureChanged();
 }
 
-void TValdMain::OverlayEffect(int side, int cell) {
+void MainWindow::OverlayEffect(int side, int cell) {
   if (closed_) return;
   Picture& image = *FighterImages[side];
   vald::OverlayEffect(Surface(image), pictures_.Images, cell);
   image.PictureChanged();
 }
 
-void TValdMain::DrawGrave(int side) {
+void MainWindow::DrawGrave(int side) {
   if (closed_) return;
   Picture& image = *FighterImages[side];
   vald::DrawGrave(Surface(image), pictures_.Images);
   image.PictureChanged();
 }
 
-void TValdMain::ProcessMessages() {
+void MainWindow::ProcessMessages() {
   if (closed_) return;
   vald::ProcessMessages();
 }
 
-void TValdMain::SetStatus(const std::string& text) {
+void MainWindow::SetStatus(const std::string& text) {
   if (closed_) return;
   SetCaption(Status, Text(text));
 }
 
-void TValdMain::RefreshStats() {
+void MainWindow::RefreshStats() {
   if (closed_) return;
   for (int side = 0; side < 2; ++side) {
     const TFighter& f = game_.state().Fighters[side];
@@ -91,27 +91,27 @@ void TValdMain::RefreshStats() {
   }
 }
 
-void TValdMain::SetValueLabel(int side, int row, const std::string& text) {
+void MainWindow::SetValueLabel(int side, int row, const std::string& text) {
   if (closed_) return;
   SetCaption(ValueLabels[side][row], Text(text));
 }
 
-void TValdMain::SetStartCaption(const std::string& text) {
+void MainWindow::SetStartCaption(const std::string& text) {
   if (closed_) return;
   Start->setText(Text(text));
 }
 
-void TValdMain::ClickStart() {
+void MainWindow::ClickStart() {
   if (closed_) return;
   Start->click();
 }
 
-void TValdMain::ShowDigitDialog() {
+void MainWindow::ShowDigitDialog() {
   if (closed_) return;
-  ValdData_->exec();
+  digitDialog_->exec();
 }
 
-void TValdMain::MessageBox(const std::string& text, const std::string& caption) {
+void MainWindow::MessageBox(const std::string& text, const std::string& caption) {
   if (closed_) return;
   ShowMessageBox(this, Text(text), Text(caption), BoxButtons::Ok);
 }

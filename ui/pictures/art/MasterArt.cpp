@@ -125,7 +125,7 @@ void LungingSpirit(Canvas& c) {
 
 }  // namespace
 
-void DrawLampFighter(Canvas& c, int tier, int pose) {
+void DrawMaster(Canvas& c, int tier, int pose) {
   if (tier == 2) {
     if (pose == 0) {
       Spirit(c);

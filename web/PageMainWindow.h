@@ -6,17 +6,17 @@
 #include "core/Display.h"
 #include "core/Game.h"
 #include "web/MessageLoop.h"
-#include "web/WebData.h"
+#include "web/PageDigitDialog.h"
 
 namespace vald {
 
-class WebMain final : public Display {
+class PageMainWindow final : public Display {
  public:
   // The language has been chosen already; the clock reseeds the game's generator.
-  WebMain(Clock& clock, Language language, MessageLoop& loop);
+  PageMainWindow(Clock& clock, Language language, MessageLoop& loop);
 
   Game& game() { return game_; }
-  WebData& dialog() { return data_; }
+  PageDigitDialog& dialog() { return data_; }
 
   void SetTimerOn(bool on) override { page::SetTimerOn(on); }
   void SetFighterLeft(int side, int x) override { page::SetFighterLeft(side, x); }
@@ -37,7 +37,7 @@ class WebMain final : public Display {
  private:
   Game game_;
   MessageLoop& loop_;
-  WebData data_;
+  PageDigitDialog data_;
   int startTag_ = 0;
 };
 

@@ -1,0 +1,34 @@
+#include "web/PageDigitDialog.h"
+
+#include "web/Page.h"
+#include "web/StrToInt.h"
+
+namespace vald {
+
+PageDigitDialog::PageDigitDialog(Game& game, MessageLoop& loop) : loop_(loop), entry_(game, *this) {
+  page::CreateDialog(game.texts().Ui(kTextOK), game.texts().Ui(kTextRandom));
+}
+
+void PageDigitDialog::ShowModal() {
+  entry_.FormShow();
+  open_ = true;
+  page::ShowDialog();
+  loop_.RunUntil([this] { return !open_; });
+}
+
+std::optional<int32_t> PageDigitDialog::BoxValue(int side, int row) { return StrToInt(page::DigitBoxText(side, row)); }
+
+void PageDigitDialog::SetBoxText(int side, int row, const std::string& text) { page::SetDigitBox(side, row, text); }
+
+void PageDigitDialog::EnableBox(int side, int row, bool on) { page::EnableDigitBox(side, row, on); }
+
+void PageDigitDialog::ShowError(const std::string& text, const std::string& caption) { loop_.ShowBox(text, caption, false); }
+
+void PageDigitDialog::ProcessMessages() { loop_.ProcessMessages(); }
+
+void PageDigitDialog::Hide() {
+  open_ = false;
+  page::HideDialog();
+}
+
+}  // namespace vald
