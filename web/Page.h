@@ -7,12 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "web/InputKinds.h"
+
 namespace vald::page {
 
-// What the page queues for the program: a click, a timer tick, a key press, an
-// answer to a box. The page lets only the topmost modal box or dialog take input,
-// as a window would.
-enum class InputKind { Start = 1, Tick, Key, DialogOK, DialogRandom, DialogClose, BoxYes, BoxNo };
+// The page lets only the topmost modal box or dialog take input, as a window would.
 
 struct Input {
   InputKind kind;
@@ -42,6 +41,10 @@ void ShowBox(const std::string& text, const std::string& caption, bool yesNo);
 
 // The language of the page's texts from now on, as a language tag.
 void SetLanguage(const std::string& tag);
+
+// Places the element named id (as the layout table names it) at left, top with
+// width and height; a width of 0 leaves it as wide as its content.
+void PlaceControl(const std::string& id, int left, int top, int width, int height);
 
 // The main window, shown with its captions: the stat rows Class to Exp, the speed
 // label and Start. Texts are UTF-8.

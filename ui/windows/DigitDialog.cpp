@@ -17,6 +17,7 @@
 #include "ui/platform/ProcessMessages.h"
 #include "ui/platform/StrToInt.h"
 #include "ui/platform/WindowFont.h"
+#include "ui/windows/Placed.h"
 
 namespace vald {
 
@@ -30,21 +31,21 @@ bool IsDigitCode(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-QPushButton* NewButton(QWidget* parent, const char* name, const std::string& caption, int left, int top) {
+QPushButton* NewButton(QWidget* parent, const char* name, const std::string& caption, const layout::Place& place) {
   auto* button = new QPushButton(QString::fromStdString(caption), parent);
   button->setObjectName(QLatin1String(name));
-  button->setGeometry(left, top, 43, 17);
+  button->setGeometry(Placed(place));
   return button;
 }
 
-QLabel* NewSideLabel(QWidget* parent, const char* name, const char* caption, int left, int width) {
+QLabel* NewSideLabel(QWidget* parent, const char* name, const char* caption, const layout::Place& place) {
   auto* label = new QLabel(QLatin1String(caption), parent);
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
-  label->setGeometry(left, 0, width, 12);
+  label->setGeometry(Placed(place));
   return label;
 }
 
@@ -59,7 +60,7 @@ QLineEdit* NewDigitEdit(QWidget* parent, int side, int row) {
   small.setPointSize(7);
   edit->setFont(small);
   edit->setMaxLength(1);
-  edit->setGeometry(30 + 48 * side, 1 + 12 * row, 6, 12);
+  edit->setGeometry(Placed(layout::DigitBox(side, row)));
   return edit;
 }
 
@@ -71,15 +72,15 @@ DigitDialog::DigitDialog(Game& game, QWidget* parent)
   setObjectName(QStringLiteral("DigitDialog"));
   setWindowTitle(QStringLiteral("10 Data"));
   setFont(WindowFont());
-  setFixedSize(150, 127);
+  setFixedSize(layout::kDialogClient.width, layout::kDialogClient.height);
   // Centred on the screen the first time; later showings keep the last position.
   move(screen()->availableGeometry().center() - rect().center());
 
-  SideOneLabel = NewSideLabel(this, "SideOne", "One", 0, 22);
-  SideTwoLabel = NewSideLabel(this, "SideTwo", "Two", 48, 24);
-  OK = NewButton(this, "OK", game.texts().Ui(kTextOK), 96, 0);
+  SideOneLabel = NewSideLabel(this, "SideOne", "One", layout::kSideOneLabel);
+  SideTwoLabel = NewSideLabel(this, "SideTwo", "Two", layout::kSideTwoLabel);
+  OK = NewButton(this, "OK", game.texts().Ui(kTextOK), layout::kOkButton);
   OK->setDefault(true);
-  RandomButton = NewButton(this, "Random", game.texts().Ui(kTextRandom), 96, 24);
+  RandomButton = NewButton(this, "Random", game.texts().Ui(kTextRandom), layout::kRandomButton);
   connect(OK, &QPushButton::clicked, this, [this] { entry_.OKClick(); });
   connect(RandomButton, &QPushButton::clicked, this, [this] { entry_.RandomClick(); });
 

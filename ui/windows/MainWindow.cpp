@@ -17,14 +17,12 @@
 #include "ui/platform/UpDown.h"
 #include "ui/platform/VirtualKeys.h"
 #include "ui/platform/WindowFont.h"
+#include "ui/windows/Placed.h"
 
 namespace vald {
 
 namespace {
 
-constexpr int kClientWidth = 440;
-constexpr int kClientHeight = 233;
-constexpr int kFirstRowTop = 90;
 constexpr int kSlowest = 1000;
 constexpr int kStartSpeed = 250;
 
@@ -39,7 +37,7 @@ MainWindow::MainWindow(Clock& clock, Language language)
   game_.SetDisplay(*this);
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QString::fromLatin1(kTitle));
-  setFixedSize(kClientWidth, kClientHeight);
+  setFixedSize(layout::kMainClient.width, layout::kMainClient.height);
   setFont(WindowFont());
   QPalette buttonFace = palette();
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
@@ -49,30 +47,30 @@ MainWindow::MainWindow(Clock& clock, Language language)
 
   // The status line, the speed label and the strip first: they lie behind the
   // fighters and the stat labels.
-  Status = NewLabel(this, 160, 216);
+  Status = NewLabel(this, layout::kStatusLine.left, layout::kStatusLine.top);
   Status->setObjectName(QStringLiteral("Status"));
   // Only the window's colour lies behind it: a new line repaints the label alone.
   Status->setAutoFillBackground(true);
-  SpeedLabel = NewLabel(this, 8, 216);
+  SpeedLabel = NewLabel(this, layout::kSpeedLabel.left, layout::kSpeedLabel.top);
   SpeedLabel->setObjectName(QStringLiteral("SpeedLabel"));
   SetCaption(SpeedLabel, QString::fromStdString(game_.texts().Ui(kTextSpeed)));
   Strip = new Picture(this);
   Strip->setObjectName(QStringLiteral("Strip"));
   Strip->SetPicture(pictures_.Strip);
   Strip->SetSeeThrough(true);
-  Strip->setGeometry(QRect(QPoint(0, 74), pictures_.Strip.size()));
+  Strip->setGeometry(Placed(layout::kStrip));
 
   Start = new QPushButton(QString::fromStdString(game_.texts().Ui(kTextStart)), this);
   Start->setObjectName(QStringLiteral("Start"));
-  Start->setGeometry(104, 214, 49, 17);
+  Start->setGeometry(Placed(layout::kStartButton));
   Start->setDefault(true);
   Speed = new QLineEdit(this);
   Speed->setObjectName(QStringLiteral("Speed"));
   Speed->setFrame(false);
-  Speed->setGeometry(42, 216, 39, 12);
+  Speed->setGeometry(Placed(layout::kSpeedBox));
   SpeedUD = new UpDown(Speed, 1, kSlowest, kStartSpeed, this);
   SpeedUD->setObjectName(QStringLiteral("SpeedUD"));
-  SpeedUD->setGeometry(81, 216, 19, 12);
+  SpeedUD->setGeometry(Placed(layout::kSpeedArrows));
   setTabOrder(Start, Speed);
 
   ActionTimer = new QTimer(this);
@@ -99,24 +97,24 @@ MainWindow::MainWindow(Clock& clock, Language language)
 
 void MainWindow::CreateSide(int side) {
   FighterImages[side] = new Picture(this);
-  FighterImages[side]->setGeometry(64 + 192 * side, 32, 48, 48);
+  FighterImages[side]->setGeometry(Placed(layout::FighterImage(side)));
   FighterImages[side]->SetSeeThrough(true);
   // Nothing behind a fighter ever changes: a new drawing repaints the fighter alone.
   FighterImages[side]->SetPaintsBackdrop(true);
 
-  const int valueLeft = 64 + 204 * side;
   QFont bold = font();
   bold.setBold(true);
   QPalette blue = palette();
   blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
   for (int row = 0; row < kStatRows; ++row) {
-    const int top = kFirstRowTop + kLabelHeight * row;
-    Label* value = NewLabel(this, valueLeft, top);
+    const layout::Place valuePlace = layout::ValueLabel(side, row);
+    Label* value = NewLabel(this, valuePlace.left, valuePlace.top);
     value->setFont(bold);
     value->setPalette(blue);
     ValueLabels[side][row] = value;
 
-    Label* caption = NewLabel(this, 8 + 208 * side, top);
+    const layout::Place captionPlace = layout::CaptionLabel(side, row);
+    Label* caption = NewLabel(this, captionPlace.left, captionPlace.top);
     // Covers the other side's over-long bars behind its text.
     caption->setAutoFillBackground(true);
     SetCaption(caption, QString::fromStdString(game_.texts().Ui(row)));
@@ -126,7 +124,7 @@ void MainWindow::CreateSide(int side) {
   for (int row = kFirstBarRow; row < kStatRows; ++row) {
     auto* bar = new Picture(this);
     bar->SetPicture(MakeStatBar(pictures_.Progress));
-    bar->setGeometry(valueLeft - 2, kFirstRowTop + kLabelHeight * row, 0, kLabelHeight);
+    bar->setGeometry(Placed(layout::StatBar(side, row)));
     bar->lower();
     StatBars[side][row - kFirstBarRow] = bar;
     barMaxima_[side][row - kFirstBarRow] = kMaxAttribute;

@@ -86,7 +86,7 @@ void MainWindow::RefreshStats() {
       // A bar's width is what it shows: nothing at 0 or below. Most refreshes
       // change one or two bars; the others are left alone.
       const int width = std::max(0, BarWidth(f[row], barMaxima_[side][row - kFirstBarRow]));
-      if (bar->width() != width) bar->resize(width, kLabelHeight);
+      if (bar->width() != width) bar->resize(width, bar->height());
     }
   }
 }

@@ -6,14 +6,11 @@
 import Valdrim from './valdrim.mjs';
 import { drawFighter, drawGrave, newFighterPicture, overlayEffect, withSeeThrough } from './drawing.js';
 import { ActionTimer, UpDown, virtualKey } from './controls.js';
-
-// The kinds of input, as the program's page::InputKind numbers them.
-const Input = Object.freeze({ Start: 1, Tick: 2, Key: 3, DialogOK: 4, DialogRandom: 5, DialogClose: 6, BoxYes: 7, BoxNo: 8 });
+import { Input, keyInput } from './input.js';
 
 const kStatRows = 10;
 const kFirstBarRow = 2;
-const kFirstRowTop = 90;
-const kRowHeight = 12;
+const kDigitRows = 10;
 
 function element(tag, { className, id, text, parent, attributes = {} } = {}) {
   const made = document.createElement(tag);
@@ -25,11 +22,15 @@ function element(tag, { className, id, text, parent, attributes = {} } = {}) {
   return made;
 }
 
+// Places a control as the engine's layout table says; a width of 0 leaves it as
+// wide as its content (a label) or its value (a stat bar).
 function place(control, left, top, width, height) {
   control.style.left = `${left}px`;
   control.style.top = `${top}px`;
-  if (width !== undefined) control.style.width = `${width}px`;
-  if (height !== undefined) control.style.height = `${height}px`;
+  if (width > 0) control.style.width = `${width}px`;
+  control.style.height = `${height}px`;
+  // A label's one line stands in the middle of its row.
+  if (control.matches('.label, .value, .caption')) control.style.lineHeight = `${height}px`;
 }
 
 // The picture's pixels, exactly as stored: no colour management on the way.
@@ -209,33 +210,24 @@ class Page {
         if (this.window.hidden || modalOpen()) return;
         const key = virtualKey(event.code);
         if ((event.ctrlKey || event.altKey) && key >= 112 && key <= 123) event.preventDefault();
-        this.queue.push(Input.Key | (key << 4) | (event.ctrlKey ? 1 << 12 : 0) | (event.altKey ? 1 << 13 : 0));
+        this.queue.push(keyInput(key, event.ctrlKey, event.altKey));
       },
       { capture: true },
     );
   }
 
   buildSide(side) {
-    const valueLeft = 64 + 204 * side;
-    const fighter = element('canvas', { className: 'fighter', parent: this.client, attributes: { width: 48, height: 48, role: 'img' } });
+    const fighter = element('canvas', { className: 'fighter', id: `fighter-${side}`, parent: this.client, attributes: { width: 48, height: 48, role: 'img' } });
     fighter.setAttribute('aria-label', side === 0 ? 'One' : 'Two');
     fighter.hidden = true;
-    place(fighter, 64 + 192 * side, 32, 48, 48);
     this.fighterViews.push(new PictureView(fighter));
 
     for (let row = 0; row < kStatRows; ++row) {
-      const top = kFirstRowTop + kRowHeight * row;
-      const value = element('output', { className: 'value', parent: this.client });
-      place(value, valueLeft, top);
-      this.valueLabels[side].push(value);
-      const caption = element('span', { className: 'caption', parent: this.client });
-      place(caption, 8 + 208 * side, top);
-      this.captionLabels[side].push(caption);
+      this.valueLabels[side].push(element('output', { className: 'value', id: `value-${side}-${row}`, parent: this.client }));
+      this.captionLabels[side].push(element('span', { className: 'caption', id: `caption-${side}-${row}`, parent: this.client }));
     }
     for (let row = kFirstBarRow; row < kStatRows; ++row) {
-      const bar = element('div', { className: 'bar', parent: this.client });
-      place(bar, valueLeft - 2, kFirstRowTop + kRowHeight * row, 0, kRowHeight);
-      this.statBars[side][row] = bar;
+      this.statBars[side][row] = element('div', { className: 'bar', id: `bar-${side}-${row}`, parent: this.client });
     }
   }
 
@@ -255,13 +247,13 @@ class Page {
     const client = document.getElementById('digit-dialog-client');
     this.digitBoxes = [[], []];
     for (let side = 0; side < 2; ++side) {
-      for (let row = 0; row < 10; ++row) {
+      for (let row = 0; row < kDigitRows; ++row) {
         const box = element('input', {
           className: 'digit',
+          id: `digit-${side}-${row}`,
           parent: client,
           attributes: { type: 'text', maxlength: '1', inputmode: 'numeric', autocomplete: 'off', 'aria-label': `${side === 0 ? 'One' : 'Two'} ${row + 1}` },
         });
-        place(box, 30 + 48 * side, 1 + 12 * row, 6, 12);
         box.addEventListener('keydown', (event) => {
           if (event.key === 'Enter') {
             event.preventDefault();
@@ -318,6 +310,10 @@ class Page {
     box.addEventListener('cancel', (event) => event.preventDefault());
     box.showModal();
     buttons.querySelector('button').focus();
+  }
+
+  placeControl(id, left, top, width, height) {
+    place(document.getElementById(id), left, top, width, height);
   }
 
   setLanguage(tag) {
