@@ -2,10 +2,13 @@
 // measures against and how wide the bar is drawn.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/RealArith.h"
 #include "core/ValdType.h"
+#include "text/Texts.h"
 
 namespace vald {
 
@@ -36,5 +39,16 @@ inline int32_t BarMaximum(const TFighter& f, int row) {
 inline int32_t BarWidth(int32_t value, int32_t maximum) {
   return Trunc(static_cast<Real>(value) / maximum * kBarPictureWidth);
 }
+
+// What one side's stat rows show: each row's value text (the class by name, the
+// others as numbers) and, for the rows with a bar, the bar's width, never below
+// 0, and the maximum it measures against.
+struct StatRowsShown {
+  std::array<std::string, kStatRows> values;
+  std::array<int32_t, kStatRows> barWidths{};
+  std::array<int32_t, kStatRows> barMaxima{};
+};
+
+StatRowsShown ShownStatRows(const TFighter& f, const Texts& texts);
 
 }  // namespace vald

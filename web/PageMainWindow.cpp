@@ -20,10 +20,9 @@ void PageMainWindow::DrawFighter(int side, int pose) { page::DrawFighter(side, p
 
 void PageMainWindow::RefreshStats() {
   for (int side = 0; side < 2; ++side) {
-    const TFighter& f = game_.state().Fighters[side];
-    page::SetValueLabel(side, kClass, game_.texts().ClassName(f.Class));
-    for (int row = kLevel; row < kStatRows; ++row) page::SetValueLabel(side, row, std::to_string(f[row]));
-    for (int row = kFirstBarRow; row < kStatRows; ++row) page::SetBarWidth(side, row, BarWidth(f[row], BarMaximum(f, row)));
+    const StatRowsShown shown = ShownStatRows(game_.state().Fighters[side], game_.texts());
+    for (int row = 0; row < kStatRows; ++row) page::SetValueLabel(side, row, shown.values[row]);
+    for (int row = kFirstBarRow; row < kStatRows; ++row) page::SetBarWidth(side, row, shown.barWidths[row]);
   }
 }
 

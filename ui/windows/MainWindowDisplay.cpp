@@ -3,13 +3,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "frontend/StatRows.h"
 #include "ui/pictures/Drawing.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/Labels.h"
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/Picture.h"
 #include "ui/platform/ProcessMessages.h"
-#include "frontend/StatRows.h"
 #include "ui/windows/DigitDialog.h"
 #include "ui/windows/MainWindow.h"
 
@@ -77,16 +77,14 @@ void MainWindow::SetStatus(const std::string& text) {
 void MainWindow::RefreshStats() {
   if (closed_) return;
   for (int side = 0; side < 2; ++side) {
-    const TFighter& f = game_.state().Fighters[side];
-    SetCaption(ValueLabels[side][kClass], Text(game_.texts().ClassName(f.Class)));
-    for (int row = kLevel; row < kStatRows; ++row) SetCaption(ValueLabels[side][row], QString::number(f[row]));
+    const StatRowsShown shown = ShownStatRows(game_.state().Fighters[side], game_.texts());
+    for (int row = 0; row < kStatRows; ++row) SetCaption(ValueLabels[side][row], Text(shown.values[row]));
     for (int row = kFirstBarRow; row < kStatRows; ++row) {
       Picture* bar = StatBars[side][row - kFirstBarRow];
-      barMaxima_[side][row - kFirstBarRow] = BarMaximum(f, row);
-      // A bar's width is what it shows: nothing at 0 or below. Most refreshes
-      // change one or two bars; the others are left alone.
-      const int width = std::max(0, BarWidth(f[row], barMaxima_[side][row - kFirstBarRow]));
-      if (bar->width() != width) bar->resize(width, bar->height());
+      barMaxima_[side][row - kFirstBarRow] = shown.barMaxima[row];
+      // A bar's width is what it shows. Most refreshes change one or two bars;
+      // the others are left alone.
+      if (bar->width() != shown.barWidths[row]) bar->resize(shown.barWidths[row], bar->height());
     }
   }
 }

@@ -371,9 +371,8 @@ class Page {
     this.valueLabels[side][row].textContent = text;
   }
 
-  // A bar's width is what it shows: nothing at 0 or below.
   setBarWidth(side, row, width) {
-    this.statBars[side][row].style.width = `${Math.max(0, width)}px`;
+    this.statBars[side][row].style.width = `${width}px`;
   }
 
   setStartCaption(text) {
