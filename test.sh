@@ -2,7 +2,7 @@
 # Installs everything the checks need (scripts/install-deps.sh all), builds the debug preset
 # (with sanitizers) and runs every test, runs the core tests of the optimised build, then checks
 # the engine on the other real type and platforms against that build, and the web page.
-# JOBS (default: the number of cores) bounds the builds and the runs at once.
+# JOBS (default: the number of cores) bounds each build and each set of runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 export JOBS=${JOBS:-$(nproc)}
@@ -13,7 +13,7 @@ stage() {
   local name=$1 start=$SECONDS
   shift
   "$@"
-  times+=("$(printf '%4ds  %s' $((SECONDS - start)) "$name")")
+  times+=("$(printf '%4d s  %s' $((SECONDS - start)) "$name")")
   echo "== $name: $((SECONDS - start)) s"
 }
 
@@ -23,11 +23,26 @@ stage "debug tests" ctest --preset debug -j "$JOBS"
 # The core tests once more, optimised: nothing they check may depend on the build type. The
 # same build gives the platform checks their reference traces.
 stage "release core tests" bash -c 'cmake --preset release >/dev/null &&
-  cmake --build --preset release --target core_tests valdrim-sim -j "$JOBS" && build/release/tests/core/core_tests --gtest_brief=1'
-# The same traces with the software extended real, under WebAssembly and on ARM64.
+  cmake --build --preset release --target core_tests valdrim-sim -j "$JOBS" &&
+  build/release/tests/core/core_tests --gtest_brief=1'
+
+# The same traces with the software extended real, under WebAssembly and on ARM64. ARM64 runs
+# beside the others: much of it is one emulated process at a time, and it shares only the
+# reference traces with them (which the checks take turns to write). Its output comes at its end.
+mkdir -p build/logs
+arm64_start=$SECONDS
+setsid scripts/check-platform.sh arm64 >build/logs/arm64.log 2>&1 &
+arm64=$!
+# Should a stage fail, the check beside it ends too, with all it started.
+trap 'kill -- "-$arm64" 2>/dev/null || true' EXIT
 stage "platform soft" scripts/check-platform.sh soft
 stage "platform wasm" scripts/check-platform.sh wasm
-stage "platform arm64" scripts/check-platform.sh arm64
 # The web page, built from the same engine, in Debian's Chromium.
 stage "web page" web/test.sh
+arm64_status=0
+wait "$arm64" || arm64_status=$?
+trap - EXIT
+cat build/logs/arm64.log
+times+=("$(printf '%4d s  %s' $((SECONDS - arm64_start)) "platform arm64 (beside the three above)")")
 printf '%s\n' "${times[@]}"
+exit "$arm64_status"

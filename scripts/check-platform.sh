@@ -26,7 +26,11 @@ cmake --preset "$platform" >/dev/null
 cmake --build --preset "$platform" -j "$JOBS"
 ctest --preset "$platform" -j "$JOBS"
 
-# The native reference: the optimised long double build.
+# The native reference: the optimised long double build, shared by the platforms, which may be
+# checked at the same time: one at a time builds it and writes its traces.
+mkdir -p build
+exec {lock}>build/native-reference.lock
+flock "$lock"
 [ -f build/release/build.ninja ] || cmake --preset release >/dev/null
 cmake --build --preset release --target valdrim-sim -j "$JOBS"
 native=(build/release/sim/valdrim-sim)
@@ -39,8 +43,8 @@ runs=(
   "--clock 500 --clock-step 3 --battles 5000 --lang zh 0123456789 9876543210"
 )
 quiet="--quiet --clock 1 --clock-step 1 --battles 100000 2468013579 9753102468"
-# The native traces are kept beside the native program and written again only when it is newer,
-# so the platforms checked one after the other share them.
+# The native traces are kept and written again only when the native program is newer than them,
+# so that every platform compares against the same files.
 reference=build/traces/native
 out=build/traces/$platform
 mkdir -p "$reference" "$out"
@@ -59,18 +63,28 @@ run_to() {
   ("$@" >"$file.part" && mv "$file.part" "$file") &
   running=$((running + 1))
 }
+wait_all() {
+  while [ "$running" -gt 0 ]; do
+    wait -n || true
+    running=$((running - 1))
+  done
+}
 for i in "${!runs[@]}"; do
   read -r -a args <<<"${runs[$i]}"
   [ "$reference/$i" -nt "${native[0]}" ] || run_to "$reference/$i" "${native[@]}" --trace "${args[@]}"
-  run_to "$out/$i" "${other[@]}" --trace "${args[@]}"
 done
 read -r -a args <<<"$quiet"
 [ "$reference/quiet" -nt "${native[0]}" ] || run_to "$reference/quiet" "${native[@]}" "${args[@]}"
-run_to "$out/quiet" "${other[@]}" "${args[@]}"
-while [ "$running" -gt 0 ]; do
-  wait -n || true
-  running=$((running - 1))
+wait_all
+flock -u "$lock"
+
+for i in "${!runs[@]}"; do
+  read -r -a args <<<"${runs[$i]}"
+  run_to "$out/$i" "${other[@]}" --trace "${args[@]}"
 done
+read -r -a args <<<"$quiet"
+run_to "$out/quiet" "${other[@]}" "${args[@]}"
+wait_all
 
 passed=0
 failed=0
