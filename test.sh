@@ -27,7 +27,7 @@ stage "release core tests" bash -c 'cmake --preset release >/dev/null &&
   build/release/tests/core/core_tests --gtest_brief=1'
 
 # The same traces with the software extended real, under WebAssembly and on ARM64. ARM64 runs
-# beside the others: much of it is one emulated process at a time, and it shares only the
+# beside the other two: much of it is one emulated process at a time, and it shares only the
 # reference traces with them (which the checks take turns to write). Its output comes at its end.
 mkdir -p build/logs
 arm64_start=$SECONDS
@@ -37,12 +37,13 @@ arm64=$!
 trap 'kill -- "-$arm64" 2>/dev/null || true' EXIT
 stage "platform soft" scripts/check-platform.sh soft
 stage "platform wasm" scripts/check-platform.sh wasm
-# The web page, built from the same engine, in Debian's Chromium.
-stage "web page" web/test.sh
 arm64_status=0
 wait "$arm64" || arm64_status=$?
 trap - EXIT
 cat build/logs/arm64.log
-times+=("$(printf '%4d s  %s' $((SECONDS - arm64_start)) "platform arm64 (beside the three above)")")
+times+=("$(printf '%4d s  %s' $((SECONDS - arm64_start)) "platform arm64, beside soft and wasm")")
+[ "$arm64_status" -eq 0 ] || { printf '%s\n' "${times[@]}"; exit "$arm64_status"; }
+# The web page, built from the same engine, in Debian's Chromium; alone, since its battles run on
+# the page's own timer.
+stage "web page" web/test.sh
 printf '%s\n' "${times[@]}"
-exit "$arm64_status"
