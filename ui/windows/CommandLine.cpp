@@ -20,6 +20,13 @@ void DescribeOptions(QCommandLineParser& parser) {
   parser.addOption(kVersion);
 }
 
+// The answer at the shell: on the program's standard output and error.
+std::optional<int> Answer(const CommandLine& line) {
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  return AnswerCommandLine(line, QStringLiteral("valdrim"), out, err);
+}
+
 // Qt's own error texts end with a full stop; the refusal continues after them.
 QString WithoutFullStop(QString text) {
   if (text.endsWith(QLatin1Char('.'))) text.chop(1);
@@ -68,16 +75,6 @@ int AnswerCommandLine(const CommandLine& line, const QString& programName, QText
   }
   return 0;
 }
-
-namespace {
-
-std::optional<int> Answer(const CommandLine& line) {
-  QTextStream out(stdout);
-  QTextStream err(stderr);
-  return AnswerCommandLine(line, QStringLiteral("valdrim"), out, err);
-}
-
-}  // namespace
 
 std::optional<int> AnswerBeforeStart(int argc, char* argv[]) {
   const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv));
