@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release preset and starts the game.
+# Installs what playing needs (scripts/install-deps.sh play), builds the game with the play
+# preset and starts it. JOBS (default: the number of cores) bounds the build.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
-exec build/release/ui/windows/valdrim
+JOBS=${JOBS:-$(nproc)}
+scripts/install-deps.sh play
+cmake --preset play >/dev/null
+cmake --build --preset play --target valdrim -j "$JOBS"
+exec build/play/ui/windows/valdrim

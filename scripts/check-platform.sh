@@ -1,31 +1,39 @@
 #!/usr/bin/env bash
-# Builds the engine for another platform, or with the software extended real, and checks that
-# valdrim-sim writes the same traces there as the native build on a set of long runs.
+# Installs what it needs, builds the engine for another platform, or with the software extended
+# real, and checks that valdrim-sim writes the same traces there as the native optimised build
+# (the release preset) on a set of long runs. JOBS (default: the number of cores) bounds the
+# build and the runs at once.
 #   soft   the software extended real on this machine
 #   wasm   emscripten, run under Node.js
 #   arm64  Debian's cross compiler, run under qemu-user
 # Each runs its tests (the core tests) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+JOBS=${JOBS:-$(nproc)}
 
 usage="usage: scripts/check-platform.sh soft|wasm|arm64"
 [ $# -eq 1 ] || { echo "$usage" >&2; exit 2; }
 platform=$1
 case "$platform" in
-  soft) other=(build/soft/sim/valdrim-sim) ;;
-  wasm) other=(node build/wasm/sim/valdrim-sim.js) ;;
-  arm64) other=(qemu-aarch64 -L /usr/aarch64-linux-gnu build/arm64/sim/valdrim-sim) ;;
+  soft) group=test other=(build/soft/sim/valdrim-sim) ;;
+  wasm) group=wasm other=(node build/wasm/sim/valdrim-sim.js) ;;
+  arm64) group=cross other=(qemu-aarch64 -L /usr/aarch64-linux-gnu build/arm64/sim/valdrim-sim) ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
+scripts/install-deps.sh "$group"
 
 cmake --preset "$platform" >/dev/null
-cmake --build --preset "$platform" -j "$(nproc)"
-ctest --preset "$platform" -j "$(nproc)"
+cmake --build --preset "$platform" -j "$JOBS"
+ctest --preset "$platform" -j "$JOBS"
 
-# The native reference: the long double build.
-[ -f build/debug/build.ninja ] || cmake --preset debug >/dev/null
-cmake --build --preset debug --target valdrim-sim -j "$(nproc)"
-native=(build/debug/sim/valdrim-sim)
+# The native reference: the optimised long double build, shared by the platforms, which may be
+# checked at the same time: one at a time builds it and writes its traces.
+mkdir -p build
+exec {lock}>build/native-reference.lock
+flock "$lock"
+[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
+cmake --build --preset release --target valdrim-sim -j "$JOBS"
+native=(build/release/sim/valdrim-sim)
 
 runs=(
   "--clock 0 --battles 5000 0000000000 9999999999"
@@ -34,25 +42,62 @@ runs=(
   "--clock 12345678 --clock-step 1000 --battles 5000 3141592653 2718281828 1414213562 1732050807"
   "--clock 500 --clock-step 3 --battles 5000 --lang zh 0123456789 9876543210"
 )
+quiet="--quiet --clock 1 --clock-step 1 --battles 100000 2468013579 9753102468"
+# The native traces are kept and written again only when the native program is newer than them,
+# so that every platform compares against the same files.
+reference=build/traces/native
 out=build/traces/$platform
-mkdir -p "$out"
+mkdir -p "$reference" "$out"
+
+# Writes the output of one run, "$@" being the program and its options, to the file $1, which
+# exists only once the run has ended well; at most JOBS runs at a time, each on one core.
+running=0
+run_to() {
+  local file=$1
+  shift
+  if [ "$running" -ge "$JOBS" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  rm -f "$file"
+  ("$@" >"$file.part" && mv "$file.part" "$file") &
+  running=$((running + 1))
+}
+wait_all() {
+  while [ "$running" -gt 0 ]; do
+    wait -n || true
+    running=$((running - 1))
+  done
+}
+for i in "${!runs[@]}"; do
+  read -r -a args <<<"${runs[$i]}"
+  [ "$reference/$i" -nt "${native[0]}" ] || run_to "$reference/$i" "${native[@]}" --trace "${args[@]}"
+done
+read -r -a args <<<"$quiet"
+[ "$reference/quiet" -nt "${native[0]}" ] || run_to "$reference/quiet" "${native[@]}" "${args[@]}"
+wait_all
+flock -u "$lock"
+
+for i in "${!runs[@]}"; do
+  read -r -a args <<<"${runs[$i]}"
+  run_to "$out/$i" "${other[@]}" --trace "${args[@]}"
+done
+read -r -a args <<<"$quiet"
+run_to "$out/quiet" "${other[@]}" "${args[@]}"
+wait_all
+
 passed=0
 failed=0
 for i in "${!runs[@]}"; do
-  read -r -a args <<<"${runs[$i]}"
-  "${native[@]}" --trace "${args[@]}" >"$out/$i.native"
-  "${other[@]}" --trace "${args[@]}" >"$out/$i.$platform"
-  if cmp -s "$out/$i.native" "$out/$i.$platform"; then
+  if cmp -s "$reference/$i" "$out/$i"; then
     passed=$((passed + 1))
-    echo "same trace ($(wc -l <"$out/$i.native") lines): ${runs[$i]}"
+    echo "same trace ($(wc -l <"$reference/$i") lines): ${runs[$i]}"
   else
     failed=$((failed + 1))
-    echo "TRACES DIFFER: ${runs[$i]} (see $out/$i.native and $out/$i.$platform)"
+    echo "TRACES DIFFER: ${runs[$i]} (see $reference/$i and $out/$i)"
   fi
 done
-quiet="--quiet --clock 1 --clock-step 1 --battles 100000 2468013579 9753102468"
-read -r -a args <<<"$quiet"
-if [ "$("${native[@]}" "${args[@]}")" = "$("${other[@]}" "${args[@]}")" ]; then
+if cmp -s "$reference/quiet" "$out/quiet"; then
   passed=$((passed + 1))
   echo "same summary: $quiet"
 else

@@ -9,6 +9,7 @@ namespace vald {
 const char kSimUsage[] =
     "usage: valdrim-sim [--battles N] [--clock MS] [--clock-step MS] [--lang en|zh] [--trace | --quiet]\n"
     "                   DIGITS DIGITS [DIGITS ...]\n"
+    "       valdrim-sim -h | --help | --version\n"
     "\n"
     "Runs Valdrim battles headless with the real rules.\n"
     "  DIGITS           ten digits 0-9: the first two build sides One and Two,\n"
@@ -18,7 +19,10 @@ const char kSimUsage[] =
     "  --clock-step MS  added to the clock at every later reading (default 0)\n"
     "  --lang en|zh     English or Chinese texts (default en)\n"
     "  --trace          one line for every display call\n"
-    "  --quiet          only the summary line\n";
+    "  --quiet          only the summary line\n"
+    "  -h, --help       this text\n"
+    "  --version        the program's version\n"
+    "Options take their value as the next argument or after '=' (--battles=3).\n";
 
 namespace {
 
@@ -53,14 +57,27 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
   SimOptions options;
   bool outputChosen = false;
   auto fail = [&result](std::string message) {
-    result.error = std::move(message);
+    result.error = std::move(message) + " (see valdrim-sim --help)";
     return result;
   };
 
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help") {
+    std::string arg = args[i];
+    std::optional<std::string> attached;  // the value of --option=value
+    const size_t equals = arg.find('=');
+    if (arg.starts_with("--") && equals != std::string::npos) {
+      attached = arg.substr(equals + 1);
+      arg.resize(equals);
+    }
+    const bool takesValue = arg == "--battles" || arg == "--clock" || arg == "--clock-step" || arg == "--lang";
+    const bool isFlag = arg == "--help" || arg == "-h" || arg == "--version" || arg == "--trace" || arg == "--quiet";
+    if (attached && isFlag) return fail("option " + arg + " takes no value");
+    if (arg == "--help" || arg == "-h") {
       result.help = true;
+      return result;
+    }
+    if (arg == "--version") {
+      result.version = true;
       return result;
     }
     if (arg == "--trace" || arg == "--quiet") {
@@ -70,9 +87,9 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
       options.output = output;
       continue;
     }
-    if (arg == "--battles" || arg == "--clock" || arg == "--clock-step" || arg == "--lang") {
-      if (i + 1 >= args.size()) return fail("option " + arg + " needs a value");
-      const std::string& value = args[++i];
+    if (takesValue) {
+      if (!attached && i + 1 >= args.size()) return fail("option " + arg + " needs a value");
+      const std::string value = attached ? *attached : args[++i];
       if (arg == "--lang") {
         if (value == "en") {
           options.language = Language::English;
@@ -96,7 +113,7 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
       }
       continue;
     }
-    if (arg.size() > 1 && arg[0] == '-') return fail("unknown option " + Quoted(arg));
+    if (arg.size() > 1 && arg[0] == '-') return fail("unknown option " + Quoted(args[i]));
     if (!IsDigits(arg)) return fail("DIGITS must be exactly ten characters 0 to 9, not " + Quoted(arg));
     options.digits.push_back(arg);
   }

@@ -1,4 +1,5 @@
-// The command line of valdrim-sim.
+// The command line of valdrim-sim. Options take their value as the next argument or after '='
+// (--battles 3, --battles=3).
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,8 @@ struct SimOptions {
 struct ParsedArgs {
   std::optional<SimOptions> options;
   bool help = false;
-  std::string error;  // set when neither options nor help
+  bool version = false;
+  std::string error;  // set when none of the above; one line that ends by pointing to --help
 };
 
 ParsedArgs ParseSimArgs(const std::vector<std::string>& args);

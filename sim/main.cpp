@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     std::cout << vald::kSimUsage;
     return 0;
   }
+  if (parsed.version) {
+    std::cout << "valdrim-sim " VALDRIM_VERSION "\n";
+    return 0;
+  }
   if (!parsed.options) {
     std::cerr << "valdrim-sim: " << parsed.error << '\n';
     return 2;

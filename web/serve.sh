@@ -4,7 +4,7 @@
 # The page is the folder build/wasm/web/site, static files that any web server can host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh wasm
 cmake --preset wasm >/dev/null
-cmake --build --preset wasm --target valdrim-web -j "$(nproc)"
+cmake --build --preset wasm --target valdrim-web -j "${JOBS:-$(nproc)}"
 exec python3 -m http.server "${1:-8000}" --bind 127.0.0.1 --directory build/wasm/web/site

@@ -8,33 +8,50 @@
 namespace vald {
 namespace {
 
+struct BadArgs {
+  const char* name;
+  std::vector<std::string> args;
+  const char* named;  // what the error line must quote or name
+};
+
+const BadArgs kBadArgs[] = {
+    {"one side only", {"0000000000"}, "two DIGITS"},
+    {"nothing", {}, "two DIGITS"},
+    {"nine digits", {"000000000", "0000000000"}, "'000000000'"},
+    {"eleven digits", {"00000000000", "0000000000"}, "'00000000000'"},
+    {"a letter among digits", {"000000000a", "0000000000"}, "'000000000a'"},
+    {"no battles", {"--battles", "0", "0000000000", "0000000000"}, "'0'"},
+    {"battles not a number", {"--battles", "x", "0000000000", "0000000000"}, "'x'"},
+    {"battles swallow digits", {"--battles", "0000000000", "0000000000"}, "'0000000000'"},
+    {"clock without value", {"0000000000", "0000000000", "--clock"}, "--clock needs a value"},
+    {"clock past a day", {"--clock", "86400000", "0000000000", "0000000000"}, "'86400000'"},
+    {"clock negative", {"--clock", "-1", "0000000000", "0000000000"}, "'-1'"},
+    {"step with exponent", {"--clock-step", "1e3", "0000000000", "0000000000"}, "'1e3'"},
+    {"unknown language", {"--lang", "fr", "0000000000", "0000000000"}, "'fr'"},
+    {"trace and quiet", {"--trace", "--quiet", "0000000000", "0000000000"}, "--trace and --quiet"},
+    {"unknown option", {"--verbose", "0000000000", "0000000000"}, "'--verbose'"},
+    {"unknown short option", {"-v", "0000000000", "0000000000"}, "'-v'"},
+    {"battles past int", {"--battles", "2147483648", "0000000000", "0000000000"}, "'2147483648'"},
+    {"empty attached value", {"--battles=", "0000000000", "0000000000"}, "''"},
+    {"bad attached language", {"--lang=fr", "0000000000", "0000000000"}, "'fr'"},
+    {"attached clock past a day", {"--clock=86400000", "0000000000", "0000000000"}, "'86400000'"},
+    {"value given to a flag", {"--trace=yes", "0000000000", "0000000000"}, "--trace takes no value"},
+    {"value given to help", {"--help=1"}, "--help takes no value"},
+    {"unknown option with value", {"--speed=3", "0000000000", "0000000000"}, "'--speed=3'"},
+    {"control character quoted", {"00000\n0000", "0000000000"}, "'00000?0000'"},
+};
+
 TEST(SimOptions, Errors) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"0000000000"},
-      {},
-      {"000000000", "0000000000"},
-      {"00000000000", "0000000000"},
-      {"000000000a", "0000000000"},
-      {"--battles", "0", "0000000000", "0000000000"},
-      {"--battles", "x", "0000000000", "0000000000"},
-      {"--battles", "0000000000", "0000000000"},
-      {"0000000000", "0000000000", "--clock"},
-      {"--clock", "86400000", "0000000000", "0000000000"},
-      {"--clock", "-1", "0000000000", "0000000000"},
-      {"--clock-step", "1e3", "0000000000", "0000000000"},
-      {"--lang", "fr", "0000000000", "0000000000"},
-      {"--trace", "--quiet", "0000000000", "0000000000"},
-      {"--verbose", "0000000000", "0000000000"},
-      {"--battles", "2147483648", "0000000000", "0000000000"},
-  };
-  for (const auto& args : bad) {
-    const ParsedArgs p = ParseSimArgs(args);
+  for (const BadArgs& bad : kBadArgs) {
+    SCOPED_TRACE(bad.name);
+    const ParsedArgs p = ParseSimArgs(bad.args);
     EXPECT_FALSE(p.options.has_value());
     EXPECT_FALSE(p.help);
-    EXPECT_FALSE(p.error.empty());
-    EXPECT_EQ(p.error.find('\n'), std::string::npos);
+    EXPECT_FALSE(p.version);
+    EXPECT_NE(p.error.find(bad.named), std::string::npos) << p.error;
+    EXPECT_TRUE(p.error.ends_with(" (see valdrim-sim --help)")) << p.error;
+    EXPECT_EQ(p.error.find('\n'), std::string::npos) << p.error;
   }
-  EXPECT_EQ(ParseSimArgs({"00000\n0000", "0000000000"}).error.find('\n'), std::string::npos);
 }
 
 TEST(SimOptions, AcceptedValues) {
@@ -47,6 +64,8 @@ TEST(SimOptions, AcceptedValues) {
   EXPECT_EQ(p.options->output, SimOutput::Quiet);
   EXPECT_EQ(p.options->digits.size(), 3u);
   EXPECT_TRUE(ParseSimArgs({"0000000000", "--help"}).help);
+  EXPECT_TRUE(ParseSimArgs({"-h"}).help);
+  EXPECT_TRUE(ParseSimArgs({"--version", "--battles", "0"}).version);
   const ParsedArgs twice = ParseSimArgs({"--trace", "--trace", "0000000000", "1111111111"});
   ASSERT_TRUE(twice.options.has_value());
   EXPECT_EQ(twice.options->output, SimOutput::Trace);
@@ -55,6 +74,20 @@ TEST(SimOptions, AcceptedValues) {
   EXPECT_EQ(defaults.options->battles, 1);
   EXPECT_FALSE(defaults.options->clock.has_value());
   EXPECT_EQ(defaults.options->output, SimOutput::Log);
+}
+
+// --option=value gives the same options as --option value.
+TEST(SimOptions, AttachedValues) {
+  const ParsedArgs p = ParseSimArgs({"--battles=3", "--clock=86399999", "--clock-step=0", "--lang=zh", "0123456789",
+                                     "9876543210"});
+  ASSERT_TRUE(p.options.has_value()) << p.error;
+  EXPECT_EQ(p.options->battles, 3);
+  EXPECT_EQ(p.options->clock, 86'399'999u);
+  EXPECT_EQ(p.options->clockStep, 0u);
+  EXPECT_EQ(p.options->language, Language::Chinese);
+  const ParsedArgs step = ParseSimArgs({"--clock-step=7", "0123456789", "9876543210"});
+  ASSERT_TRUE(step.options.has_value()) << step.error;
+  EXPECT_EQ(step.options->clockStep, 7u);
 }
 
 }  // namespace

@@ -152,6 +152,10 @@ TEST(SimProgram, ExitStatusAndOutput) {
   const ProcessResult help = RunSim("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("usage: valdrim-sim"), std::string::npos);
+  EXPECT_EQ(RunSim("-h").out, help.out);
+  const ProcessResult version = RunSim("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "valdrim-sim " VALDRIM_VERSION "\n");
   const ProcessResult quiet = RunSim("--quiet --clock 0 --battles 3 0000000000 9999999999");
   EXPECT_EQ(quiet.status, 0);
   EXPECT_EQ(quiet.out.rfind("battles 3, actions ", 0), 0u);

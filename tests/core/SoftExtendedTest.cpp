@@ -112,6 +112,29 @@ int32_t HardwareTrunc(long double x) {
   return r;
 }
 
+// The hardware's own arithmetic, a in st(0) and b in st(1), so that an optimiser can neither swap
+// the operands of + and * nor fold the operation at compile time with its own NaN rules.
+long double HardwareAdd(long double a, long double b) {
+  long double r;
+  asm("fadd %%st(1), %%st" : "=t"(r) : "0"(a), "u"(b));
+  return r;
+}
+long double HardwareSub(long double a, long double b) {
+  long double r;
+  asm("fsub %%st(1), %%st" : "=t"(r) : "0"(a), "u"(b));
+  return r;
+}
+long double HardwareMul(long double a, long double b) {
+  long double r;
+  asm("fmul %%st(1), %%st" : "=t"(r) : "0"(a), "u"(b));
+  return r;
+}
+long double HardwareDiv(long double a, long double b) {
+  long double r;
+  asm("fdiv %%st(1), %%st" : "=t"(r) : "0"(a), "u"(b));
+  return r;
+}
+
 std::string Hex(Bits b) {
   char text[32];
   std::snprintf(text, sizeof text, "%04x:%016llx", b.signExponent, static_cast<unsigned long long>(b.mantissa));
@@ -156,16 +179,16 @@ class Comparison {
   }
 
   SideBySide Add(const SideBySide& a, const SideBySide& b) {
-    return Check({a.soft() + b.soft(), a.native() + b.native()}, Describe(a, " + ", b));
+    return Check({a.soft() + b.soft(), HardwareAdd(a.native(), b.native())}, Describe(a, " + ", b));
   }
   SideBySide Sub(const SideBySide& a, const SideBySide& b) {
-    return Check({a.soft() - b.soft(), a.native() - b.native()}, Describe(a, " - ", b));
+    return Check({a.soft() - b.soft(), HardwareSub(a.native(), b.native())}, Describe(a, " - ", b));
   }
   SideBySide Mul(const SideBySide& a, const SideBySide& b) {
-    return Check({a.soft() * b.soft(), a.native() * b.native()}, Describe(a, " * ", b));
+    return Check({a.soft() * b.soft(), HardwareMul(a.native(), b.native())}, Describe(a, " * ", b));
   }
   SideBySide Div(const SideBySide& a, const SideBySide& b) {
-    return Check({a.soft() / b.soft(), a.native() / b.native()}, Describe(a, " / ", b));
+    return Check({a.soft() / b.soft(), HardwareDiv(a.native(), b.native())}, Describe(a, " / ", b));
   }
   SideBySide Sqrt(const SideBySide& a) {
     return Check({a.soft().Sqrt(), std::sqrt(a.native())}, [&a] { return "sqrt " + Hex(a.NativeBits()); });

@@ -24,7 +24,7 @@ expected=(
   "$datadir/applications/$id.desktop"
   "$datadir/metainfo/$id.metainfo.xml"
   "$mandir/man6/valdrim.6.gz" "$mandir/man6/valdrim-sim.6.gz"
-  "$docdir/copyright" "$docdir/changelog.gz"
+  "$docdir/copyright" "$docdir/changelog.gz" "$docdir/README.md.gz"
 )
 for size in "${icon_sizes[@]}"; do expected+=("$datadir/icons/hicolor/${size}x${size}/apps/$id.png"); done
 

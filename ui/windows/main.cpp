@@ -4,10 +4,13 @@
 
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/QtTranslations.h"
+#include "ui/windows/CommandLine.h"
 #include "ui/windows/RunValdGame.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = vald::AnswerBeforeStart(argc, argv)) return *status;
   QApplication app(argc, argv);
+  if (const auto status = vald::AnswerAfterStart()) return *status;
   // X11 reports it as the window's class, which the menu entry names so that task
   // bars group the window under the entry's icon; Wayland desktops match the
   // window to the entry by the entry's name.
