@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset wasm >/dev/null
-cmake --build --preset wasm --target valdrim-web -j "$(nproc)"
+cmake --build --preset wasm --target valdrim-site -j "$(nproc)"
 exec python3 -m http.server "${1:-8000}" --bind 127.0.0.1 --directory build/wasm/web/site

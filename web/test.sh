@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset wasm >/dev/null
-cmake --build --preset wasm --target valdrim-web -j "$(nproc)"
+cmake --build --preset wasm --target valdrim-site -j "$(nproc)"
 cd web
 npm ci --no-audit --no-fund --loglevel=error
 node --test test/
