@@ -20,11 +20,10 @@ function pageVariable(name) {
   return Number.parseFloat(getComputedStyle(document.documentElement).getPropertyValue(name));
 }
 
-// The largest zoom at which a window of this outer size, with the page's margin
-// around it, fits the viewport: a whole number of device pixels a window pixel,
+// The largest zoom at which a window of this outer size, with a margin around
+// it, fits the viewport: a whole number of device pixels a window pixel,
 // at least one.
-export function deviceZoom(width, height, viewport, scale) {
-  const margin = 2 * pageVariable('--page-margin');
+function deviceZoom(width, height, viewport, scale, margin) {
   const fits = Math.min(viewport.width / (width + margin), viewport.height / (height + margin), kMostZoom);
   return Math.max(1, Math.floor(fits * scale + 1e-9)) / scale;
 }
@@ -53,25 +52,31 @@ function reach(control, client, zoom) {
   return { left, right, top, bottom };
 }
 
+// A button reaches out by a layer inside its border, a box by its border: the
+// button's own border adds to how far the layer goes.
 function reachOut(control, client, zoom, touch) {
   if (!placed.has(control)) return;
   const edges = touch ? reach(control, client, zoom) : { left: 0, right: 0, top: 0, bottom: 0 };
-  for (const [edge, length] of Object.entries(edges)) control.style.setProperty(`--reach-${edge}`, `${length}px`);
+  const style = getComputedStyle(control);
+  for (const [edge, length] of Object.entries(edges)) {
+    const border = touch && control.matches('button') ? Number.parseFloat(style.getPropertyValue(`border-${edge}-width`)) : 0;
+    control.style.setProperty(`--reach-${edge}`, `${length + border}px`);
+  }
 }
 
 // Zooms the main window (through the page) and the digit dialog to the
 // viewport, and gives the controls their reach on touch screens. The dialog on a
-// touch screen is as large as fits, so that its boxes are a finger apart.
+// touch screen is as large as fits, edge to edge, so that its boxes are a finger apart.
 export function fitToScreen({ mainClient, dialog, dialogClient, controls, dialogControls }) {
   if (!placed.has(mainClient) || !placed.has(dialogClient)) return;
   const touch = matchMedia('(pointer: coarse)').matches;
   document.documentElement.classList.toggle('touch', touch);
   const viewport = { width: document.documentElement.clientWidth, height: innerHeight };
   const main = outerSize(mainClient);
-  const zoom = deviceZoom(main.width, main.height, viewport, devicePixelRatio);
+  const zoom = deviceZoom(main.width, main.height, viewport, devicePixelRatio, 2 * pageVariable('--page-margin'));
   document.body.style.zoom = String(zoom);
   const boxes = outerSize(dialogClient);
-  const dialogZoom = touch ? Math.max(zoom, deviceZoom(boxes.width, boxes.height, viewport, devicePixelRatio)) : zoom;
+  const dialogZoom = touch ? Math.max(zoom, deviceZoom(boxes.width, boxes.height, viewport, devicePixelRatio, 0)) : zoom;
   dialog.style.zoom = String(dialogZoom / zoom);
   document.documentElement.style.setProperty('--box-zoom', String((touch ? Math.max(1, zoom) : zoom) / zoom));
   for (const control of controls) reachOut(control, mainClient, zoom, touch);
