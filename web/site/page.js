@@ -152,6 +152,7 @@ class Page {
     this.timer = new ActionTimer(250, () => {
       if (!this.queue.has(Input.Tick)) this.queue.push(Input.Tick);
     });
+    this.fitPending = false;
     this.buildMainWindow();
     this.buildDialog();
     this.watchScreen();
@@ -325,9 +326,15 @@ class Page {
     buttons.querySelector('button').focus();
   }
 
+  // The windows are fitted once the program has placed every control in a row.
   placeControl(id, left, top, width, height) {
     place(document.getElementById(id), left, top, width, height);
-    if (id.endsWith('-client')) this.fitToWindow();
+    if (this.fitPending) return;
+    this.fitPending = true;
+    queueMicrotask(() => {
+      this.fitPending = false;
+      this.fitToWindow();
+    });
   }
 
   setLanguage(tag) {
@@ -343,7 +350,6 @@ class Page {
     this.speedLabel.textContent = speedLabel;
     this.start.textContent = start;
     this.window.hidden = false;
-    this.fitToWindow();
     this.start.focus();
   }
 
@@ -430,8 +436,8 @@ function failed(kind, reason) {
 async function start() {
   let pictures;
   try {
-    // The stat bars show Progress.png itself, from the style sheet.
-    // Beside this module, in the build's own folder.
+    // Beside this module, in the build's own folder. The stat bars show
+    // Progress.png itself, from the style sheet.
     const here = (name) => new URL(name, import.meta.url);
     const [All, Images, Strip] = await Promise.all(['All.png', 'Images.png', 'Strip.png'].map((name) => loadPicture(here(name))));
     pictures = { All, Images, Strip };
