@@ -163,6 +163,16 @@ describe('any screen', () => {
   }
 });
 
+describe('message boxes on a phone', () => {
+  test('the language prompt fits and its buttons are a finger\'s size', kTimeout, () => onScreen(screens[0], async ({ context }) => {
+    const page = context.pages()[0] ?? (await context.newPage());
+    await page.goto(site.url);
+    await page.locator('dialog.box[open]').waitFor();
+    await assertNoPanning(page, ['dialog.box[open]']);
+    await assertTargets(page, ['dialog.box[open] .buttons button:nth-child(1)', 'dialog.box[open] .buttons button:nth-child(2)']);
+  }));
+});
+
 describe('a code on a phone', () => {
   test('a tapped box selects its digit, a typed digit moves on down the column', kTimeout, () => onScreen(screens[2], async ({ context }) => {
     const page = await openGame(context, site.url, { query: '?clock=5000&step=3&record' });
