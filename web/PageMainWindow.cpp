@@ -8,12 +8,15 @@ namespace vald {
 PageMainWindow::PageMainWindow(Clock& clock, Language language, MessageLoop& loop)
     : game_(clock, language), loop_(loop), data_(game_, loop) {
   game_.SetDisplay(*this);
-  layout::ForEachPlace([](const std::string& id, const layout::Place& place) {
-    page::PlaceControl(id, place.left, place.top, place.width, place.height);
-  });
   std::string captions[kStatRows];
   for (int row = 0; row < kStatRows; ++row) captions[row] = game_.texts().Ui(row);
   page::ShowMainWindow(captions, game_.texts().Ui(kTextSpeed), game_.texts().Ui(kTextStart));
+}
+
+void PlacePageControls() {
+  layout::ForEachPlace([](const std::string& id, const layout::Place& place) {
+    page::PlaceControl(id, place.left, place.top, place.width, place.height);
+  });
 }
 
 void PageMainWindow::DrawFighter(int side, int pose) { page::DrawFighter(side, pose, game_.state().Fighters[side].Class); }

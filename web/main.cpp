@@ -55,6 +55,7 @@ class RecordBuffer final : public std::streambuf {
 int main() {
   using namespace vald;
   MessageLoop loop;
+  PlacePageControls();
   PageStartUpBoxes startUpBoxes(loop);
   const Language language = ChooseLanguage(startUpBoxes);
 

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 JOBS=${JOBS:-$(nproc)}
 scripts/install-deps.sh web
 cmake --preset wasm >/dev/null
-cmake --build --preset wasm --target valdrim-web -j "$JOBS"
+cmake --build --preset wasm --target valdrim-site -j "$JOBS"
 [ -f build/debug/build.ninja ] || cmake --preset debug >/dev/null
 cmake --build --preset debug --target valdrim-sim -j "$JOBS"
 cd web

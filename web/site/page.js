@@ -6,6 +6,8 @@
 import Valdrim from './valdrim.mjs';
 import { drawFighter, drawGrave, newFighterPicture, overlayEffect, withSeeThrough } from './drawing.js';
 import { ActionTimer, UpDown, virtualKey } from './controls.js';
+import { enterDigitsByColumn } from './digit-boxes.js';
+import { fitToScreen, rememberPlace } from './fit.js';
 import { Input, keyInput } from './input.js';
 
 const kStatRows = 10;
@@ -25,6 +27,7 @@ function element(tag, { className, id, text, parent, attributes = {} } = {}) {
 // Places a control as the engine's layout table says; a width of 0 leaves it as
 // wide as its content (a label) or its value (a stat bar).
 function place(control, left, top, width, height) {
+  rememberPlace(control, left, top, width, height);
   control.style.left = `${left}px`;
   control.style.top = `${top}px`;
   if (width > 0) control.style.width = `${width}px`;
@@ -149,17 +152,26 @@ class Page {
     this.timer = new ActionTimer(250, () => {
       if (!this.queue.has(Input.Tick)) this.queue.push(Input.Tick);
     });
+    this.fitPending = false;
     this.buildMainWindow();
     this.buildDialog();
-    this.fitToWindow();
-    addEventListener('resize', () => this.fitToWindow());
+    this.watchScreen();
   }
 
-  // The largest whole zoom at which the window fits the browser's: every
-  // picture pixel becomes a square of whole device pixels.
+  // The windows follow the viewport, the device scale and the kind of pointer.
+  watchScreen() {
+    addEventListener('resize', () => this.fitToWindow());
+    matchMedia('(pointer: coarse)').addEventListener('change', () => this.fitToWindow());
+  }
+
   fitToWindow() {
-    const zoom = Math.max(1, Math.min(4, Math.floor(Math.min(innerWidth / 460, innerHeight / 300))));
-    document.body.style.zoom = String(zoom);
+    fitToScreen({
+      mainClient: this.client,
+      dialog: this.dialog,
+      dialogClient: document.getElementById('digit-dialog-client'),
+      controls: [this.start, this.speed],
+      dialogControls: [this.ok, this.randomButton, ...this.digitBoxes.flat()],
+    });
   }
 
   buildMainWindow() {
@@ -223,7 +235,8 @@ class Page {
     this.fighterViews.push(new PictureView(fighter));
 
     for (let row = 0; row < kStatRows; ++row) {
-      this.valueLabels[side].push(element('output', { className: 'value', id: `value-${side}-${row}`, parent: this.client }));
+      // Read on demand, not announced: the status line says what happened.
+      this.valueLabels[side].push(element('span', { className: 'value', id: `value-${side}-${row}`, parent: this.client }));
       this.captionLabels[side].push(element('span', { className: 'caption', id: `caption-${side}-${row}`, parent: this.client }));
     }
     for (let row = kFirstBarRow; row < kStatRows; ++row) {
@@ -263,6 +276,7 @@ class Page {
         this.digitBoxes[side].push(box);
       }
     }
+    enterDigitsByColumn(this.digitBoxes);
   }
 
   // The calls of the program follow, in the order of Page.h.
@@ -312,8 +326,15 @@ class Page {
     buttons.querySelector('button').focus();
   }
 
+  // The windows are fitted once the program has placed every control in a row.
   placeControl(id, left, top, width, height) {
     place(document.getElementById(id), left, top, width, height);
+    if (this.fitPending) return;
+    this.fitPending = true;
+    queueMicrotask(() => {
+      this.fitPending = false;
+      this.fitToWindow();
+    });
   }
 
   setLanguage(tag) {
@@ -406,13 +427,31 @@ class Page {
   }
 }
 
+// What failed goes to failure.js, which tells the player.
+function failed(kind, reason) {
+  dispatchEvent(new CustomEvent('valdrim-failure', { detail: { kind, reason: String(reason) } }));
+}
+
 async function start() {
-  // The stat bars show Progress.png itself, from the style sheet.
-  const [All, Images, Strip] = await Promise.all(['All.png', 'Images.png', 'Strip.png'].map(loadPicture));
-  const page = new Page({ All, Images, Strip });
+  let pictures;
+  try {
+    // Beside this module, in the build's own folder. The stat bars show
+    // Progress.png itself, from the style sheet.
+    const here = (name) => new URL(name, import.meta.url);
+    const [All, Images, Strip] = await Promise.all(['All.png', 'Images.png', 'Strip.png'].map((name) => loadPicture(here(name))));
+    pictures = { All, Images, Strip };
+  } catch (error) {
+    failed('picture', error);
+    return;
+  }
+  const page = new Page(pictures);
   // Tests read the recorded display calls and the timer from here.
   window.valdrim = page;
-  await Valdrim({ page });
+  try {
+    await Valdrim({ page });
+  } catch (error) {
+    failed('engine', error);
+  }
 }
 
 start();

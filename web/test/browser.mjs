@@ -13,9 +13,10 @@ export const siteDir = process.env.VALDRIM_SITE ?? join(root, 'build/wasm/web/si
 export const simulator = process.env.VALDRIM_SIM ?? join(root, 'build/debug/sim/valdrim-sim');
 export const screenshotDir = process.env.VALDRIM_SCREENSHOTS ?? join(root, 'build/wasm/web/screenshots');
 
-// Python's static server on a free loopback port.
-export async function serveSite() {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', siteDir], {
+// Python's static server on loopback: a free port unless given one, the built
+// site unless given another folder.
+export async function serveSite({ dir = siteDir, port: wanted = 0 } = {}) {
+  const server = spawn('python3', ['-u', '-m', 'http.server', String(wanted), '--bind', '127.0.0.1', '--directory', dir], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const port = await new Promise((ok, fail) => {
@@ -25,19 +26,31 @@ export async function serveSite() {
     });
     server.on('exit', (code) => fail(new Error(`http.server exited with ${code}`)));
   });
-  return { url: `http://127.0.0.1:${port}/`, close: () => server.kill() };
+  const exited = new Promise((done) => server.on('exit', done));
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    port: Number(port),
+    close: async () => {
+      server.kill();
+      await exited;
+    },
+  };
 }
 
-// A fresh profile every time; no network but loopback is ever needed.
-export async function launchBrowser({ deviceScaleFactor = 1 } = {}) {
+// A fresh profile every time; no network but loopback is ever needed. A phone
+// is a small viewport with touch.
+export async function launchBrowser({ deviceScaleFactor = 1, viewport = { width: 1000, height: 620 }, touch = false, serviceWorkers = 'allow' } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'valdrim-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
-    viewport: { width: 1000, height: 620 },
+    viewport,
     deviceScaleFactor,
+    hasTouch: touch,
+    isMobile: touch,
+    serviceWorkers,
   });
   const errors = [];
   context.on('weberror', (error) => errors.push(error.error().message));

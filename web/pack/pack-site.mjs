@@ -1,0 +1,86 @@
+// Makes the folder to put on a web server from the parts of one build:
+//   node pack-site.mjs PARTS SITE
+// index.html, the web app manifest and the service worker keep their names;
+// every other file goes into a folder named after the build's content, so a
+// browser can never pair a file of one build with a file of another. The
+// service worker caches exactly this build's files. Files that compress get a
+// .gz copy beside them for servers that serve those.
+import { createHash } from 'node:crypto';
+import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { extname, join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+import { scalePng } from './scale-png.mjs';
+
+// The icons of the manifest, each a whole-number scale of the icon art.
+const kIcons = [
+  { name: 'icon-192.png', factor: 6 },
+  { name: 'icon-512.png', factor: 16 },
+];
+const kIconArt = 'Icon32.png';
+const kRootFiles = ['index.html', 'manifest.webmanifest', 'sw.js.in'];
+const kUncompressed = new Set(['.png']);
+
+function buildName(parts) {
+  const hash = createHash('sha256');
+  for (const [name, content] of [...parts].sort(([a], [b]) => (a < b ? -1 : 1))) {
+    hash.update(`${name}\0${content.length}\0`);
+    hash.update(content);
+  }
+  return hash.digest('hex').slice(0, 12);
+}
+
+// Points every src and href of the page that names a file of the build into the build's folder.
+function intoBuildFolder(html, folder, built) {
+  return html.replace(/\b(src|href)="([^"/:]+)"/g, (whole, attribute, name) => (built.has(name) ? `${attribute}="${folder}/${name}"` : whole));
+}
+
+export function packSite(partsDir, siteDir) {
+  const parts = new Map(readdirSync(partsDir, { withFileTypes: true }).filter((entry) => entry.isFile())
+    .map((entry) => [entry.name, readFileSync(join(partsDir, entry.name))]));
+  for (const name of [...kRootFiles, kIconArt]) {
+    if (!parts.has(name)) throw new Error(`${partsDir}: ${name} is missing`);
+  }
+  const folder = buildName(parts);
+
+  const built = new Map([...parts].filter(([name]) => !kRootFiles.includes(name)));
+  for (const { name, factor } of kIcons) built.set(name, scalePng(parts.get(kIconArt), factor));
+
+  const manifest = JSON.parse(parts.get('manifest.webmanifest'));
+  for (const icon of manifest.icons) {
+    if (!built.has(icon.src)) throw new Error(`manifest.webmanifest: no icon ${icon.src}`);
+    icon.src = `${folder}/${icon.src}`;
+  }
+  const root = new Map([
+    ['index.html', Buffer.from(intoBuildFolder(String(parts.get('index.html')), folder, built))],
+    ['manifest.webmanifest', Buffer.from(`${JSON.stringify(manifest, null, 2)}\n`)],
+  ]);
+  const cached = ['index.html', 'manifest.webmanifest', ...[...built.keys()].map((name) => `${folder}/${name}`)];
+  root.set('sw.js', Buffer.from(String(parts.get('sw.js.in'))
+    .replace('@BUILD@', folder)
+    .replace('@FILES@', JSON.stringify(cached))));
+
+  rmSync(siteDir, { recursive: true, force: true });
+  mkdirSync(join(siteDir, folder), { recursive: true });
+  const written = [...root.entries(), ...[...built.entries()].map(([name, content]) => [`${folder}/${name}`, content])];
+  let bytes = 0;
+  let gzipBytes = 0;
+  for (const [path, content] of written) {
+    writeFileSync(join(siteDir, path), content);
+    const compressed = gzipSync(content, { level: 9 });
+    bytes += content.length;
+    gzipBytes += Math.min(content.length, compressed.length);
+    if (!kUncompressed.has(extname(path)) && compressed.length < content.length) writeFileSync(join(siteDir, `${path}.gz`), compressed);
+  }
+  return { folder, files: written.length, bytes, gzipBytes };
+}
+
+if (process.argv[1] === new URL(import.meta.url).pathname) {
+  const [partsDir, siteDir] = process.argv.slice(2);
+  if (!partsDir || !siteDir) {
+    console.error('usage: node pack-site.mjs PARTS SITE');
+    process.exit(2);
+  }
+  const { folder, files, bytes, gzipBytes } = packSite(partsDir, siteDir);
+  console.log(`site ${siteDir}: build ${folder}, ${files} files, ${bytes} bytes, ${gzipBytes} with gzip`);
+}

@@ -1,0 +1,100 @@
+// When the game cannot start, the page says so plainly in both languages, with
+// what failed and what to try, never an empty page; and for screen readers the
+// status line is the one live region while the boxes and the dialog are dialogs.
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { answerBox, launchBrowser, openGame, screenshotDir, serveSite, typeDigits } from './browser.mjs';
+
+let site;
+let browser;
+
+before(async () => {
+  site = await serveSite();
+  // Requests a service worker answered would pass by the routes below.
+  browser = await launchBrowser({ serviceWorkers: 'block' });
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+const kTimeout = { timeout: 120_000 };
+
+const failures = [
+  { name: 'the engine file is missing', route: '**/valdrim.wasm', english: /engine did not load/, chinese: /遊戲引擎未能載入/ },
+  { name: 'the engine module is missing', route: '**/valdrim.mjs', english: /engine did not load/, chinese: /遊戲引擎未能載入/ },
+  { name: 'a picture is missing', route: '**/All.png', english: /pictures did not load/, chinese: /遊戲圖片未能載入/ },
+  { name: 'the site refuses WebAssembly', policy: "script-src 'self'", english: /does not run WebAssembly/, chinese: /WebAssembly/ },
+];
+
+describe('failures said plainly', () => {
+  for (const failure of failures) {
+    test(failure.name, kTimeout, async () => {
+      const page = await browser.context.newPage();
+      try {
+        if (failure.route) await page.route(failure.route, (route) => route.fulfill({ status: 404, body: 'not found' }));
+        if (failure.policy) {
+          await page.route(site.url, async (route) => {
+            const response = await route.fetch();
+            await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': failure.policy } });
+          });
+        }
+        await page.goto(site.url);
+        const message = page.locator('#failure');
+        await message.waitFor({ timeout: 30_000 });
+        assert.equal(await message.getAttribute('role'), 'alert');
+        assert.match(await message.locator('p[lang=en]').textContent(), failure.english);
+        assert.match(await message.locator('p[lang=en]').textContent(), /Reload|reload|browser/);
+        assert.match(await message.locator('p[lang=zh-Hant]').textContent(), failure.chinese);
+        assert.ok(await message.getByRole('button', { name: /Reload/ }).isVisible());
+        assert.equal(await page.locator('dialog[open]').count(), 0, 'no half-started game behind it');
+        if (failure.route === '**/valdrim.wasm') {
+          mkdirSync(screenshotDir, { recursive: true });
+          writeFileSync(join(screenshotDir, 'failure-engine.png'), await page.screenshot());
+        }
+      } finally {
+        await page.close();
+      }
+    });
+  }
+});
+
+// The live regions as the browser's accessibility tree has them.
+async function liveRegions(page) {
+  const session = await page.context().newCDPSession(page);
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const live = nodes.filter((node) => (node.properties ?? []).some((property) => property.name === 'live' && property.value.value !== 'off'));
+  // A region's root, not the text inside it.
+  return live.filter((node) => !live.includes(byId.get(node.parentId))).map((node) => node.role.value);
+}
+
+describe('screen readers', () => {
+  test('the status line is the one live region; values read on demand; boxes and the dialog are dialogs', kTimeout, async () => {
+    const page = await browser.context.newPage();
+    await page.goto(`${site.url}?clock=5000&step=3&record`);
+    await assert.doesNotReject(page.getByRole('alertdialog', { name: 'Language [語言]' }).waitFor());
+    await answerBox(page, 'No');
+    await answerBox(page, 'OK');
+    await page.locator('#start').click();
+    const dialog = page.getByRole('dialog', { name: '10 Data' });
+    await dialog.waitFor();
+    assert.ok(await dialog.getByRole('textbox', { name: 'Two 10' }).isVisible());
+    await typeDigits(page, 0, '9182736450');
+    await typeDigits(page, 1, '5647382910');
+    await page.locator('#ok').click();
+    await page.waitForFunction(() => window.valdrim.recorded.filter((line) => line === 'tick').length >= 3);
+    await page.locator('#start').click();
+    assert.deepEqual(await liveRegions(page), ['status']);
+    assert.match(await page.locator('#status').textContent(), /\S/);
+    // The values are there to read: text in the page, not hidden from the tree.
+    assert.match(await page.locator('#value-0-2').textContent(), /^-?\d+$/);
+    assert.equal(await page.locator('#value-0-2').getAttribute('aria-hidden'), null);
+    await page.close();
+  });
+});
