@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the web page with the wasm preset and tests it: its drawing in Node.js,
+# Builds the web page with the wasm preset and tests it: its controls in Node.js,
 # the page in Debian's Chromium, whole battles against build/debug's valdrim-sim
 # (built first by ./test.sh). Screenshots go to build/wasm/web/screenshots.
 set -euo pipefail
