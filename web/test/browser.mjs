@@ -13,9 +13,9 @@ export const siteDir = process.env.VALDRIM_SITE ?? join(root, 'build/wasm/web/si
 export const simulator = process.env.VALDRIM_SIM ?? join(root, 'build/debug/sim/valdrim-sim');
 export const screenshotDir = process.env.VALDRIM_SCREENSHOTS ?? join(root, 'build/wasm/web/screenshots');
 
-// Python's static server on a free loopback port.
-export async function serveSite() {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', siteDir], {
+// Python's static server on a free loopback port, serving the built site or another folder.
+export async function serveSite(directory = siteDir) {
+  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', directory], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const port = await new Promise((ok, fail) => {
