@@ -125,11 +125,15 @@ function readScript(search) {
 
 // Yields one turn of the event loop: the browser paints when a frame is due and
 // delivers the player's clicks and keys.
+// One channel serves every yield: a new one costs the browser a pipe each time.
+const yieldChannel = new MessageChannel();
+const yielding = [];
+yieldChannel.port1.onmessage = () => yielding.shift()();
+
 function nextTask() {
   return new Promise((resolve) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => resolve();
-    channel.port2.postMessage(null);
+    yielding.push(resolve);
+    yieldChannel.port2.postMessage(null);
   });
 }
 
