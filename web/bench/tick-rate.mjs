@@ -64,26 +64,35 @@ async function measureFloor(context, url, zoom) {
   const page = await context.newPage();
   await page.goto(`${url}floor.html?zoom=${zoom}`);
   await page.evaluate(() => window.floor.start(1));
-  await sleep(seconds * 1000);
+  // Looked at as often as the page is.
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    await battleRuns(page);
+    await sleep(100);
+  }
   const rate = actionsPerSecond(await page.evaluate(() => window.floor.stamps));
   await page.evaluate(() => window.floor.start(250));
   await sleep(500);
-  const busy = await busyShare(page, async () => true);
+  const busy = await busyShare(page, () => battleRuns(page));
   await page.close();
   return { rate, busy };
 }
 
+// Whether a battle runs: no box or dialog open. One cheap look, made alike on
+// the floor page, which never opens one.
+function battleRuns(page) {
+  return page.evaluate(() => document.querySelector('dialog[open]') === null);
+}
+
 // Answers whatever the end of a battle asks, keeping the digits in the boxes.
 async function keepPlaying(page) {
+  if (await battleRuns(page)) return true;
   if (await page.locator('dialog.box[open]').count() > 0) {
     await answerBox(page, 'OK');
-    return false;
-  }
-  if (await page.locator('#digit-dialog[open]').count() > 0) {
+  } else if (await page.locator('#digit-dialog[open]').count() > 0) {
     await page.locator('#ok').click();
-    return false;
   }
-  return true;
+  return false;
 }
 
 async function measurePage(context, url) {
