@@ -29,7 +29,7 @@ struct BasicPixelBuffer {
 
   // Any view can be read through a read-only one.
   template <typename Q, typename = std::enable_if_t<std::is_const_v<P> && std::is_same_v<const Q, P>>>
-  BasicPixelBuffer(const BasicPixelBuffer<Q>& other)  // NOLINT(google-explicit-constructor)
+  BasicPixelBuffer(const BasicPixelBuffer<Q>& other)
       : pixels(other.pixels), width(other.width), height(other.height), stride(other.stride) {}
   BasicPixelBuffer(P* p, int w, int h, std::ptrdiff_t s) : pixels(p), width(w), height(h), stride(s) {}
   BasicPixelBuffer() = default;
