@@ -123,13 +123,13 @@ function readScript(search) {
   };
 }
 
-// Yields one turn of the event loop: the browser paints when a frame is due and
-// delivers the player's clicks and keys.
 // One channel serves every yield: a new one costs the browser a pipe each time.
 const yieldChannel = new MessageChannel();
 const yielding = [];
 yieldChannel.port1.onmessage = () => yielding.shift()();
 
+// Yields one turn of the event loop: the browser paints when a frame is due and
+// delivers the player's clicks and keys.
 function nextTask() {
   return new Promise((resolve) => {
     yielding.push(resolve);
