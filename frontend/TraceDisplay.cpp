@@ -3,6 +3,14 @@
 #include <cstdio>
 
 namespace vald {
+namespace {
+
+std::string Number(long long value) { return std::to_string(value); }
+
+}  // namespace
+
+TraceDisplay::TraceDisplay(Display& inner, const Game& game, TraceLines& lines)
+    : inner_(inner), game_(game), lines_(lines) {}
 
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
@@ -21,85 +29,85 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
-void TraceDisplay::Tick() { out_ << "tick\n"; }
+void TraceDisplay::Tick() { lines_.Line("tick"); }
 
 void TraceDisplay::SetTimerOn(bool on) {
-  out_ << (on ? "timer on\n" : "timer off\n");
+  lines_.Line(on ? "timer on" : "timer off");
   inner_.SetTimerOn(on);
 }
 
 void TraceDisplay::SetFighterLeft(int side, int x) {
-  out_ << "left " << side << ' ' << x << '\n';
+  lines_.Line("left " + Number(side) + ' ' + Number(x));
   inner_.SetFighterLeft(side, x);
 }
 
 void TraceDisplay::DrawFighter(int side, int pose) {
-  out_ << "draw " << side << ' ' << pose << '\n';
+  lines_.Line("draw " + Number(side) + ' ' + Number(pose));
   inner_.DrawFighter(side, pose);
 }
 
 void TraceDisplay::OverlayEffect(int side, int cell) {
-  out_ << "overlay " << side << ' ' << cell << '\n';
+  lines_.Line("overlay " + Number(side) + ' ' + Number(cell));
   inner_.OverlayEffect(side, cell);
 }
 
 void TraceDisplay::DrawGrave(int side) {
-  out_ << "grave " << side << '\n';
+  lines_.Line("grave " + Number(side));
   inner_.DrawGrave(side);
 }
 
 void TraceDisplay::ProcessMessages() {
-  out_ << "process\n";
+  lines_.Line("process");
   inner_.ProcessMessages();
 }
 
 void TraceDisplay::SetStatus(const std::string& text) {
-  out_ << "status " << JsonString(text) << '\n';
+  lines_.Line("status " + JsonString(text));
   inner_.SetStatus(text);
 }
 
 void TraceDisplay::RefreshStats() {
-  out_ << "refresh";
+  std::string line = "refresh";
   for (const TFighter& f : game_.state().Fighters) {
-    for (int i = 0; i < kStatCount; ++i) out_ << ' ' << f[i];
+    for (int i = 0; i < kStatCount; ++i) line += ' ' + Number(f[i]);
   }
-  out_ << '\n';
+  lines_.Line(line);
   inner_.RefreshStats();
 }
 
 void TraceDisplay::SetValueLabel(int side, int row, const std::string& text) {
-  out_ << "label " << side << ' ' << row << ' ' << JsonString(text) << '\n';
+  lines_.Line("label " + Number(side) + ' ' + Number(row) + ' ' + JsonString(text));
   inner_.SetValueLabel(side, row, text);
 }
 
 void TraceDisplay::SetStartCaption(const std::string& text) {
-  out_ << "start-caption " << JsonString(text) << '\n';
+  lines_.Line("start-caption " + JsonString(text));
   inner_.SetStartCaption(text);
 }
 
 void TraceDisplay::SetStartTag(int tag) {
-  out_ << "start-tag " << tag << '\n';
+  lines_.Line("start-tag " + Number(tag));
   inner_.SetStartTag(tag);
 }
 
 void TraceDisplay::ClickStart() {
-  out_ << "start-click\n";
+  lines_.Line("start-click");
   inner_.ClickStart();
 }
 
 void TraceDisplay::ShowDigitDialog() {
   inner_.ShowDigitDialog();
-  out_ << "dialog";
+  std::string line = "dialog";
   for (const auto& column : game_.state().Digits) {
-    out_ << ' ';
-    for (const int32_t digit : column) out_ << digit;
+    line += ' ';
+    for (const int32_t digit : column) line += Number(digit);
   }
-  out_ << '\n';
+  lines_.Line(line);
 }
 
 void TraceDisplay::MessageBox(const std::string& text, const std::string& caption) {
   inner_.MessageBox(text, caption);
-  out_ << "box " << JsonString(caption) << ' ' << JsonString(text) << '\n';
+  lines_.Line("box " + JsonString(caption) + ' ' + JsonString(text));
 }
 
 }  // namespace vald

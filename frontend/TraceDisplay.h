@@ -1,8 +1,10 @@
 // A display that writes one line for every display call of the rules, then passes
-// the call on. The simulator's --trace output, and the windows' tests, use it.
+// the call on. The simulator's --trace output, the windows' tests and the page's
+// recording use it.
 #pragma once
 
-#include <ostream>
+#include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "core/Display.h"
@@ -10,9 +12,19 @@
 
 namespace vald {
 
+// Where the lines go, one call a line, without its line end.
+class TraceLines {
+ public:
+  virtual ~TraceLines() = default;
+  virtual void Line(const std::string& line) = 0;
+};
+
 class TraceDisplay final : public Display {
  public:
-  TraceDisplay(Display& inner, const Game& game, std::ostream& out) : inner_(inner), game_(game), out_(out) {}
+  TraceDisplay(Display& inner, const Game& game, TraceLines& lines);
+  // Each line, ended by '\n', to the stream. Defined apart (TraceToStream.cpp), so
+  // that a program that writes no stream, the page's, carries no stream code.
+  TraceDisplay(Display& inner, const Game& game, std::ostream& out);
 
   // The action timer fired; written before the tick's first step.
   void Tick();
@@ -36,7 +48,8 @@ class TraceDisplay final : public Display {
  private:
   Display& inner_;
   const Game& game_;
-  std::ostream& out_;
+  std::unique_ptr<TraceLines> ownLines_;  // the stream's, when given one
+  TraceLines& lines_;
 };
 
 // TEXT as a JSON string: UTF-8 in double quotes, '"' and '\' escaped.

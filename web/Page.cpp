@@ -26,10 +26,15 @@ EM_JS(void, web_show_main_window, (const char* const* captions, const char* spee
 });
 EM_JS(void, web_set_timer_on, (int on), { Module.page.setTimerOn(on !== 0); });
 EM_JS(void, web_set_fighter_left, (int side, int x), { Module.page.setFighterLeft(side, x); });
-EM_JS(void, web_draw_fighter, (int side, int pose, int fighterClass),
-      { Module.page.drawFighter(side, pose, fighterClass); });
-EM_JS(void, web_overlay_effect, (int side, int cell), { Module.page.overlayEffect(side, cell); });
-EM_JS(void, web_draw_grave, (int side), { Module.page.drawGrave(side); });
+EM_ASYNC_JS(void, web_wait_sheets, (), { await Module.page.sheetsDecoded; });
+EM_JS(int, web_sheet_width, (int sheet), { return Module.page.sheet(sheet).width; });
+EM_JS(int, web_sheet_height, (int sheet), { return Module.page.sheet(sheet).height; });
+EM_JS(void, web_copy_sheet, (int sheet, uint32_t* into), { HEAPU8.set(Module.page.sheet(sheet).data, into); });
+// The page takes a copy of the bytes: the program's memory may move when it grows.
+EM_JS(void, web_show_strip, (const uint32_t* pixels, int width, int height),
+      { Module.page.showStrip(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height); });
+EM_JS(void, web_show_fighter, (int side, const uint32_t* pixels),
+      { Module.page.showFighter(side, HEAPU8.subarray(pixels, pixels + 48 * 48 * 4)); });
 EM_JS(void, web_set_status, (const char* text), { Module.page.setStatus(UTF8ToString(text)); });
 EM_JS(void, web_set_value_label, (int side, int row, const char* text),
       { Module.page.setValueLabel(side, row, UTF8ToString(text)); });
@@ -95,6 +100,17 @@ void PlaceControl(const std::string& id, int left, int top, int width, int heigh
 
 void SetLanguage(const std::string& tag) { web_set_language(tag.c_str()); }
 
+PixelImage LoadSheet(Sheet sheet) {
+  web_wait_sheets();
+  const int which = static_cast<int>(sheet);
+  PixelImage pixels(web_sheet_width(which), web_sheet_height(which), 0);
+  web_copy_sheet(which, pixels.data());
+  return pixels;
+}
+
+void ShowStrip(const PixelImage& shown) { web_show_strip(shown.data(), shown.width(), shown.height()); }
+void ShowFighter(int side, const PixelImage& shown) { web_show_fighter(side, shown.data()); }
+
 void ShowMainWindow(const std::string (&captions)[10], const std::string& speedLabel, const std::string& start) {
   const char* texts[10];
   for (int row = 0; row < 10; ++row) texts[row] = captions[row].c_str();
@@ -103,9 +119,6 @@ void ShowMainWindow(const std::string (&captions)[10], const std::string& speedL
 
 void SetTimerOn(bool on) { web_set_timer_on(on ? 1 : 0); }
 void SetFighterLeft(int side, int x) { web_set_fighter_left(side, x); }
-void DrawFighter(int side, int pose, int fighterClass) { web_draw_fighter(side, pose, fighterClass); }
-void OverlayEffect(int side, int cell) { web_overlay_effect(side, cell); }
-void DrawGrave(int side) { web_draw_grave(side); }
 void SetStatus(const std::string& text) { web_set_status(text.c_str()); }
 void SetValueLabel(int side, int row, const std::string& text) { web_set_value_label(side, row, text.c_str()); }
 void SetBarWidth(int side, int row, int width) { web_set_bar_width(side, row, width); }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/PixelBuffer.h"
 #include "web/InputKinds.h"
 
 namespace vald::page {
@@ -46,14 +47,22 @@ void SetLanguage(const std::string& tag);
 // width and height; a width of 0 leaves it as wide as its content.
 void PlaceControl(const std::string& id, int left, int top, int width, int height);
 
+// The pictures the page decodes for the program, in the page's RGBA bytes.
+enum class Sheet { All, Images, Strip };
+// Suspends the program (Asyncify) until the page has decoded its pictures, then
+// copies one into the program's memory.
+PixelImage LoadSheet(Sheet sheet);
+
+// A finished picture, see-through applied, for the page to put on the strip or on
+// a fighter's canvas when it next paints. The page copies it before returning.
+void ShowStrip(const PixelImage& shown);
+void ShowFighter(int side, const PixelImage& shown);
+
 // The main window, shown with its captions: the stat rows Class to Exp, the speed
 // label and Start. Texts are UTF-8.
 void ShowMainWindow(const std::string (&captions)[10], const std::string& speedLabel, const std::string& start);
 void SetTimerOn(bool on);
 void SetFighterLeft(int side, int x);
-void DrawFighter(int side, int pose, int fighterClass);
-void OverlayEffect(int side, int cell);
-void DrawGrave(int side);
 void SetStatus(const std::string& text);
 void SetValueLabel(int side, int row, const std::string& text);
 void SetBarWidth(int side, int row, int width);

@@ -1,10 +1,18 @@
 // The main window of the page: the display calls of the battle rules, carried
 // out on the page's controls. It holds the game for the whole run, as the main
-// window of the windows does.
+// window of the windows does. The fighter pictures are drawn here, in the
+// program's memory; the page is handed each finished picture. A control is
+// touched only when what it shows changes.
 #pragma once
+
+#include <array>
+#include <optional>
+#include <string>
 
 #include "core/Display.h"
 #include "core/Game.h"
+#include "frontend/PixelBuffer.h"
+#include "frontend/StatRows.h"
 #include "web/MessageLoop.h"
 #include "web/PageDigitDialog.h"
 
@@ -23,14 +31,14 @@ class PageMainWindow final : public Display {
   PageDigitDialog& dialog() { return data_; }
 
   void SetTimerOn(bool on) override { page::SetTimerOn(on); }
-  void SetFighterLeft(int side, int x) override { page::SetFighterLeft(side, x); }
+  void SetFighterLeft(int side, int x) override;
   void DrawFighter(int side, int pose) override;
-  void OverlayEffect(int side, int cell) override { page::OverlayEffect(side, cell); }
-  void DrawGrave(int side) override { page::DrawGrave(side); }
+  void OverlayEffect(int side, int cell) override;
+  void DrawGrave(int side) override;
   void ProcessMessages() override { loop_.ProcessMessages(); }
-  void SetStatus(const std::string& text) override { page::SetStatus(text); }
+  void SetStatus(const std::string& text) override;
   void RefreshStats() override;
-  void SetValueLabel(int side, int row, const std::string& text) override { page::SetValueLabel(side, row, text); }
+  void SetValueLabel(int side, int row, const std::string& text) override;
   void SetStartCaption(const std::string& text) override { page::SetStartCaption(text); }
   int StartTag() const override { return startTag_; }
   void SetStartTag(int tag) override { startTag_ = tag; }
@@ -39,10 +47,28 @@ class PageMainWindow final : public Display {
   void MessageBox(const std::string& text, const std::string& caption) override;
 
  private:
+  // A fighter picture gets its 48 x 48 surface at its first drawing.
+  PixelBuffer Surface(int side);
+  // Hands the page the picture as shown, if it differs from what the page shows.
+  void PictureChanged(int side);
+  void SetBarWidth(int side, int row, int width);
+
   Game game_;
   MessageLoop& loop_;
   PageDigitDialog data_;
   int startTag_ = 0;
+
+  PixelImage all_;
+  PixelImage images_;
+  std::array<PixelImage, 2> fighters_;
+  std::array<PixelImage, 2> shown_;  // as the page shows it; empty before the first drawing
+  PixelImage next_;                  // the picture as it would be shown now
+
+  // What the page's controls show; the page starts with empty texts and no bars.
+  std::array<std::optional<int>, 2> fighterLeft_;
+  std::string status_;
+  std::array<std::array<std::string, kStatRows>, 2> values_{};
+  std::array<std::array<int, kStatRows>, 2> barWidths_{};
 };
 
 }  // namespace vald

@@ -1,8 +1,7 @@
 // valdrim-web: the game in a web page. The rules run here, in WebAssembly; the
 // page (site/page.js) shows what they draw and queues what the player does.
 #include <memory>
-#include <streambuf>
-#include <ostream>
+#include <string>
 
 #include "frontend/ChosenClock.h"
 #include "frontend/StartUp.h"
@@ -32,21 +31,10 @@ class PageStartUpBoxes final : public StartUpBoxes {
   MessageLoop& loop_;
 };
 
-// Hands the page each recorded line as it ends.
-class RecordBuffer final : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override {
-    if (c == '\n') {
-      page::RecordLine(line_);
-      line_.clear();
-    } else if (c != traits_type::eof()) {
-      line_ += static_cast<char>(c);
-    }
-    return c;
-  }
-
- private:
-  std::string line_;
+// Hands the page each recorded line.
+class RecordLines final : public TraceLines {
+ public:
+  void Line(const std::string& line) override { page::RecordLine(line); }
 };
 
 }  // namespace
@@ -66,11 +54,10 @@ int main() {
   PageDigitDialog& dialog = window.dialog();
 
   // Recording: every display call as one line, in valdrim-sim's --trace format.
-  RecordBuffer recordBuffer;
-  std::ostream recordStream(&recordBuffer);
+  RecordLines recordLines;
   std::unique_ptr<TraceDisplay> trace;
   if (page::Recording()) {
-    trace = std::make_unique<TraceDisplay>(window, game, recordStream);
+    trace = std::make_unique<TraceDisplay>(window, game, recordLines);
     game.SetDisplay(*trace);
   }
 

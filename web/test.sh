@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what it needs, builds the web page with the wasm preset and tests it: its drawing in
+# Installs what it needs, builds the web page with the wasm preset and tests it: its controls in
 # Node.js, the page in Debian's Chromium, whole battles against build/debug's valdrim-sim
 # (built here too). Screenshots go to build/wasm/web/screenshots. JOBS (default: the number of
 # cores) bounds the builds.

@@ -7,7 +7,7 @@
 #include <memory>
 #include <set>
 
-#include "ui/pictures/Drawing.h"
+#include "ui/pictures/ImageDrawing.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/SeeThrough.h"
 
@@ -18,7 +18,7 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kRed = 0xFFFF0000;
 
 QImage Fighter(int side, int pose, int fighterClass) {
-  QImage picture = NewFighterPicture();
+  QImage picture = NewFighterImage();
   DrawFighter(picture, LoadPictures().All, side, pose, fighterClass);
   return picture;
 }
@@ -88,7 +88,7 @@ TEST(BuiltInPictures, TheAuraTintsButKeepsTheFigure) {
 }
 
 TEST(BuiltInPictures, StatBarIsTheWholeTexture) {
-  EXPECT_EQ(MakeStatBar(LoadPictures().Progress), LoadPictures().Progress);
+  EXPECT_EQ(MakeStatBarImage(LoadPictures().Progress), LoadPictures().Progress);
 }
 
 TEST(BuiltInPictures, LoadedOnceAndShared) {

@@ -15,7 +15,7 @@
 #include "text/Big5.h"
 #include "text/HelpText.h"
 #include "text/TextTables.h"
-#include "ui/pictures/Drawing.h"
+#include "ui/pictures/ImageDrawing.h"
 #include "ui/platform/Picture.h"
 #include "ui/platform/SeeThrough.h"
 #include "ui/platform/UpDown.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "UiTestSupport.h"
-#include "ui/pictures/Drawing.h"
+#include "ui/pictures/ImageDrawing.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/Picture.h"
 
@@ -84,7 +84,7 @@ TEST(StatBarsTest, WhatABarShows) {
   SetFighters(w);
   w.main.RefreshStats();
   const QImage shown = w.main.grab().toImage();
-  const QImage bar = MakeStatBar(LoadPictures().Progress);
+  const QImage bar = MakeStatBarImage(LoadPictures().Progress);
   const QRgb window = w.main.palette().color(QPalette::Window).rgb();
 
   const int might = 90 + 12 * kMight;  // side One's Might: 300, width 176

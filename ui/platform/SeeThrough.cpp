@@ -1,12 +1,20 @@
 #include "ui/platform/SeeThrough.h"
 
-#include <algorithm>
+#include "frontend/SeeThrough.h"
 
 namespace vald {
 namespace {
 
-constexpr QRgb kColourBits = 0x00FFFFFF;
-constexpr QRgb kOpaque = 0xFF000000;
+// The image's own pixels; it must hold 32-bit pixels with alpha on top.
+ConstPixelBuffer PixelsOf(const QImage& image) {
+  return {reinterpret_cast<const Pixel*>(image.constBits()), image.width(), image.height(),
+          image.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel))};
+}
+
+PixelBuffer PixelsOf(QImage& image) {
+  Pixel* bits = reinterpret_cast<Pixel*>(image.bits());
+  return {bits, image.width(), image.height(), image.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel))};
+}
 
 }  // namespace
 
@@ -23,20 +31,7 @@ QImage WithSeeThroughOver(const QImage& picture, const QImage& backdrop) {
   // A picture already in RGB32 is shared, not copied.
   const QImage source = picture.convertToFormat(QImage::Format_RGB32);
   QImage shown = backdrop.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const QRgb key = SeeThroughColour(source) & kColourBits;
-  const int width = std::min(source.width(), shown.width());
-  const int height = std::min(source.height(), shown.height());
-  // Row addresses from one access each: every scanLine() call checks for sharing.
-  const uchar* inBits = source.constBits();
-  uchar* outBits = shown.bits();
-  for (int y = 0; y < height; ++y) {
-    const QRgb* in = reinterpret_cast<const QRgb*>(inBits + y * source.bytesPerLine());
-    QRgb* out = reinterpret_cast<QRgb*>(outBits + y * shown.bytesPerLine());
-    for (int x = 0; x < width; ++x) {
-      const QRgb colour = in[x] & kColourBits;
-      out[x] = colour == key ? out[x] : colour | kOpaque;
-    }
-  }
+  PutWithSeeThrough(PixelsOf(source), PixelsOf(shown));
   return shown;
 }
 

@@ -1,5 +1,4 @@
-// The see-through rule of the picture control: one colour of a picture shows
-// what lies behind it.
+// The see-through rule (frontend/SeeThrough.h) on QImages, for the picture control.
 #pragma once
 
 #include <QImage>

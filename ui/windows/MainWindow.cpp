@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "ui/pictures/Drawing.h"
+#include "ui/pictures/ImageDrawing.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/Labels.h"
 #include "ui/platform/Picture.h"
@@ -123,7 +123,7 @@ void MainWindow::CreateSide(int side) {
 
   for (int row = kFirstBarRow; row < kStatRows; ++row) {
     auto* bar = new Picture(this);
-    bar->SetPicture(MakeStatBar(pictures_.Progress));
+    bar->SetPicture(MakeStatBarImage(pictures_.Progress));
     bar->setGeometry(Placed(layout::StatBar(side, row)));
     bar->lower();
     StatBars[side][row - kFirstBarRow] = bar;

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "frontend/StatRows.h"
-#include "ui/pictures/Drawing.h"
+#include "ui/pictures/ImageDrawing.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/Labels.h"
 #include "ui/platform/MessageBoxes.h"
@@ -21,7 +21,7 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // A fighter picture gets its 48 x 48 surface at its first drawing.
 QImage& Surface(Picture& image) {
-  if (image.picture().isNull()) image.picture() = NewFighterPicture();
+  if (image.picture().isNull()) image.picture() = NewFighterImage();
   return image.picture();
 }
 

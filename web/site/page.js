@@ -4,7 +4,6 @@
 // program: what the player does is queued, and the program takes it from the
 // queue when it waits for input or processes messages.
 import Valdrim from './valdrim.mjs';
-import { drawFighter, drawGrave, newFighterPicture, overlayEffect, withSeeThrough } from './drawing.js';
 import { ActionTimer, UpDown, virtualKey } from './controls.js';
 import { enterDigitsByColumn } from './digit-boxes.js';
 import { fitToScreen, rememberPlace } from './fit.js';
@@ -48,21 +47,23 @@ async function loadPicture(url) {
   return { width: pixels.width, height: pixels.height, data: pixels.data };
 }
 
-// A picture control: shows its picture with the see-through colour that the
-// bottom-left pixel has when the browser next paints.
+// A picture control: shows the last picture the program handed it, see-through
+// already applied, when the browser next paints.
 class PictureView {
   constructor(canvas) {
     this.canvas = canvas;
-    this.picture = null;
+    this.context = canvas.getContext('2d');
+    this.image = null;
     this.showPending = false;
   }
 
-  set(picture) {
-    this.picture = picture;
-    this.changed();
-  }
-
-  changed() {
+  set(bytes, width, height) {
+    if (this.image === null || this.image.width !== width || this.image.height !== height) {
+      this.image = new ImageData(width, height);
+      this.canvas.width = width;
+      this.canvas.height = height;
+    }
+    this.image.data.set(bytes);
     if (this.showPending) return;
     this.showPending = true;
     requestAnimationFrame(() => this.show());
@@ -70,11 +71,8 @@ class PictureView {
 
   show() {
     this.showPending = false;
-    const shown = withSeeThrough(this.picture);
-    this.canvas.width = shown.width;
-    this.canvas.height = shown.height;
-    this.canvas.getContext('2d').putImageData(new ImageData(shown.data, shown.width, shown.height), 0, 0);
-    this.canvas.hidden = false;
+    this.context.putImageData(this.image, 0, 0);
+    if (this.canvas.hidden) this.canvas.hidden = false;
   }
 }
 
@@ -129,13 +127,17 @@ function readScript(search) {
   };
 }
 
+// One channel serves every yield: a new one costs the browser a pipe each time.
+const yieldChannel = new MessageChannel();
+const yielding = [];
+yieldChannel.port1.onmessage = () => yielding.shift()();
+
 // Yields one turn of the event loop: the browser paints when a frame is due and
 // delivers the player's clicks and keys.
 function nextTask() {
   return new Promise((resolve) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => resolve();
-    channel.port2.postMessage(null);
+    yielding.push(resolve);
+    yieldChannel.port2.postMessage(null);
   });
 }
 
@@ -143,9 +145,18 @@ function modalOpen() {
   return document.querySelector('dialog[open]') !== null;
 }
 
+// The pictures the program draws from, in the order of its page::Sheet.
+const kSheets = ['All.png', 'Images.png', 'Strip.png'];
+
 class Page {
-  constructor(pictures) {
-    this.pictures = pictures;
+  constructor() {
+    // Decoded while the program loads and asks the first questions; the stat bars
+    // show Progress.png itself, from the style sheet.
+    // They lie beside this module, in the build's own folder.
+    const here = (name) => new URL(name, import.meta.url);
+    this.sheetsDecoded = Promise.all(kSheets.map((name) => loadPicture(here(name)))).then((sheets) => {
+      this.sheets = sheets;
+    });
     this.script = readScript(location.search);
     this.recorded = [];
     this.queue = new InputQueue();
@@ -181,15 +192,13 @@ class Page {
 
     this.statBars = [[], []];
     this.fighterViews = [];
-    this.fighterPictures = [null, null];
     this.valueLabels = [[], []];
     this.captionLabels = [[], []];
     for (let side = 0; side < 2; ++side) this.buildSide(side);
 
     this.status = document.getElementById('status');
     this.speedLabel = document.getElementById('speed-label');
-    const strip = new PictureView(document.getElementById('strip'));
-    strip.set(this.pictures.Strip);
+    this.strip = new PictureView(document.getElementById('strip'));
 
     this.start = document.getElementById('start');
     this.start.addEventListener('click', () => this.queue.push(Input.Start));
@@ -363,25 +372,16 @@ class Page {
     this.fighterViews[side].canvas.style.left = `${x}px`;
   }
 
-  // A fighter picture gets its 48 x 48 surface at its first drawing.
-  surface(side) {
-    if (this.fighterPictures[side] === null) this.fighterPictures[side] = newFighterPicture();
-    return this.fighterPictures[side];
+  sheet(which) {
+    return this.sheets[which];
   }
 
-  drawFighter(side, pose, fighterClass) {
-    drawFighter(this.surface(side), this.pictures.All, side, pose, fighterClass);
-    this.fighterViews[side].set(this.fighterPictures[side]);
+  showStrip(bytes, width, height) {
+    this.strip.set(bytes, width, height);
   }
 
-  overlayEffect(side, cell) {
-    overlayEffect(this.surface(side), this.pictures.Images, cell);
-    this.fighterViews[side].set(this.fighterPictures[side]);
-  }
-
-  drawGrave(side) {
-    drawGrave(this.surface(side), this.pictures.Images);
-    this.fighterViews[side].set(this.fighterPictures[side]);
+  showFighter(side, bytes) {
+    this.fighterViews[side].set(bytes, 48, 48);
   }
 
   setStatus(text) {
@@ -392,6 +392,7 @@ class Page {
     this.valueLabels[side][row].textContent = text;
   }
 
+  // The program never hands a width below 0.
   setBarWidth(side, row, width) {
     this.statBars[side][row].style.width = `${width}px`;
   }
@@ -432,26 +433,9 @@ function failed(kind, reason) {
   dispatchEvent(new CustomEvent('valdrim-failure', { detail: { kind, reason: String(reason) } }));
 }
 
-async function start() {
-  let pictures;
-  try {
-    // Beside this module, in the build's own folder. The stat bars show
-    // Progress.png itself, from the style sheet.
-    const here = (name) => new URL(name, import.meta.url);
-    const [All, Images, Strip] = await Promise.all(['All.png', 'Images.png', 'Strip.png'].map((name) => loadPicture(here(name))));
-    pictures = { All, Images, Strip };
-  } catch (error) {
-    failed('picture', error);
-    return;
-  }
-  const page = new Page(pictures);
-  // Tests read the recorded display calls and the timer from here.
-  window.valdrim = page;
-  try {
-    await Valdrim({ page });
-  } catch (error) {
-    failed('engine', error);
-  }
-}
-
-start();
+// The program starts at once: it asks its first questions while the pictures load.
+const page = new Page();
+// Tests read the recorded display calls and the timer from here.
+window.valdrim = page;
+page.sheetsDecoded.catch((error) => failed('picture', error));
+Valdrim({ page }).catch((error) => failed('engine', error));

@@ -304,25 +304,23 @@ describe('a battle as the player sees it', () => {
         const lines = await recorded(page);
         assert.equal(lines.filter((line) => line === 'tick').length, lines.slice(0, lines.indexOf('overlay 1 6')).filter((line) => line === 'tick').length);
         // The mark's red background turned the white around the fighter red, and
-        // red is now what shows through, wherever it lies.
+        // red is now what shows through, wherever it lies: no red pixel shows.
         const shown = await page.locator('canvas.fighter').nth(1).evaluate((canvas) => {
           const { data } = canvas.getContext('2d').getImageData(0, 0, 48, 48);
-          const picture = window.valdrim.fighterPictures[1].data;
-          let red = 0;
+          let clear = 0;
           let redShowing = 0;
           let opaque = 0;
           for (let at = 0; at < data.length; at += 4) {
+            if (data[at + 3] === 0) ++clear;
             if (data[at + 3] === 255) ++opaque;
-            if (picture[at] === 255 && picture[at + 1] === 0 && picture[at + 2] === 0) {
-              ++red;
-              if (data[at + 3] !== 0) ++redShowing;
-            }
+            if (data[at + 3] !== 0 && data[at] === 255 && data[at + 1] === 0 && data[at + 2] === 0) ++redShowing;
           }
-          return { bottomLeftAlpha: data[47 * 48 * 4 + 3], red, redShowing, opaque };
+          return { bottomLeftAlpha: data[47 * 48 * 4 + 3], clear, redShowing, opaque };
         });
         assert.equal(shown.bottomLeftAlpha, 0);
-        assert.ok(shown.red > 100, `${shown.red} red pixels`);
+        assert.ok(shown.clear > 100, `${shown.clear} see-through pixels`);
         assert.equal(shown.redShowing, 0);
+        assert.equal(shown.clear + shown.opaque, 48 * 48, 'every pixel clear or opaque');
         assert.ok(shown.opaque > 100, 'the figure and the mark show');
         mkdirSync(screenshotDir, { recursive: true });
         const file = join(screenshotDir, `battle-${chinese ? 'zh' : 'en'}.png`);

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "ui/pictures/Drawing.h"
-#include "ui/platform/SeeThrough.h"
+#include "frontend/SeeThrough.h"
+#include "ui/pictures/ImageDrawing.h"
 
 namespace vald {
 namespace {
@@ -22,11 +22,12 @@ constexpr QRgb kFrame = qRgb(52, 56, 68);
 int TileLeft(int column) { return kGap + column * (kTile + kGap); }
 int RowTop(int row) { return kGap + row * (kTile + kGap); }
 
-// Shows a picture as the window would, enlarged without smoothing.
+// Shows a picture over the window's grey as the window would, enlarged without smoothing.
 void Show(QPainter& painter, int left, int top, const QImage& picture) {
-  const QImage shown = WithSeeThrough(picture);
+  QImage shown(picture.size(), QImage::Format_RGB32);
+  shown.fill(kBackdrop);
+  PutWithSeeThrough(PixelsOf(picture.convertToFormat(QImage::Format_RGB32)), PixelsOf(shown));
   const QRect area(left, top, picture.width() * kScale, picture.height() * kScale);
-  painter.fillRect(area, QColor(kBackdrop));
   painter.drawImage(area, shown.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
@@ -34,7 +35,7 @@ void ShowFighters(QPainter& painter, const Pictures& pictures, int firstRow) {
   for (int side = 0; side < 2; ++side) {
     for (int pose = 0; pose < 2; ++pose) {
       for (int fighterClass = 0; fighterClass < kClasses; ++fighterClass) {
-        QImage picture = NewFighterPicture();
+        QImage picture = NewFighterImage();
         DrawFighter(picture, pictures.All, side, pose, fighterClass);
         Show(painter, TileLeft(fighterClass), RowTop(firstRow + 2 * side + pose), picture);
       }
@@ -45,7 +46,7 @@ void ShowFighters(QPainter& painter, const Pictures& pictures, int firstRow) {
 // Side 2 stands for no fighter: the effects on an empty picture.
 void ShowEffects(QPainter& painter, const Pictures& pictures, int side, int row) {
   for (int cell = 0; cell < kEffects; ++cell) {
-    QImage picture = NewFighterPicture();
+    QImage picture = NewFighterImage();
     if (side < 2) DrawFighter(picture, pictures.All, side, 0, 0);
     OverlayEffect(picture, pictures.Images, cell);
     Show(painter, TileLeft(cell), RowTop(row), picture);
@@ -62,12 +63,12 @@ QImage MakeContactSheet(const Pictures& pictures) {
   QPainter painter(&sheet);
   ShowFighters(painter, pictures, 0);
   ShowEffects(painter, pictures, 2, 4);
-  QImage grave = NewFighterPicture();
+  QImage grave = NewFighterImage();
   DrawGrave(grave, pictures.Images);
   Show(painter, TileLeft(kEffects), RowTop(4), grave);
   ShowEffects(painter, pictures, 0, 5);
   ShowEffects(painter, pictures, 1, 6);
-  Show(painter, kGap, RowTop(7), MakeStatBar(pictures.Progress));
+  Show(painter, kGap, RowTop(7), MakeStatBarImage(pictures.Progress));
   Show(painter, kGap, RowTop(7) + 12 * kScale + kGap, pictures.Strip);
   return sheet;
 }

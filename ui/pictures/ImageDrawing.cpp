@@ -1,0 +1,52 @@
+#include "ui/pictures/ImageDrawing.h"
+
+#include <algorithm>
+
+namespace vald {
+namespace {
+
+// Pictures loaded in another format are drawn from an RGB32 copy; one in RGB32
+// is shared, not copied.
+QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+QImage ToImage(const PixelImage& pixels) {
+  QImage image(pixels.width(), pixels.height(), QImage::Format_RGB32);
+  const ConstPixelBuffer from = pixels.view();
+  const PixelBuffer to = PixelsOf(image);
+  for (int y = 0; y < from.height; ++y) std::copy_n(from.Row(y), from.width, to.Row(y));
+  return image;
+}
+
+}  // namespace
+
+PixelBuffer PixelsOf(QImage& image) {
+  // bits() first: it detaches, and bytesPerLine() is then that of our own copy.
+  Pixel* bits = reinterpret_cast<Pixel*>(image.bits());
+  return {bits, image.width(), image.height(), image.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel))};
+}
+
+ConstPixelBuffer PixelsOf(const QImage& image) {
+  return {reinterpret_cast<const Pixel*>(image.constBits()), image.width(), image.height(),
+          image.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel))};
+}
+
+QImage NewFighterImage() { return ToImage(NewFighterPicture()); }
+
+void DrawFighter(QImage& picture, const QImage& all, int side, int pose, int fighterClass) {
+  if (picture.format() != QImage::Format_RGB32) picture = Rgb32(picture);
+  DrawFighter(PixelsOf(picture), PixelsOf(Rgb32(all)), side, pose, fighterClass);
+}
+
+void OverlayEffect(QImage& picture, const QImage& images, int cell) {
+  if (picture.format() != QImage::Format_RGB32) picture = Rgb32(picture);
+  OverlayEffect(PixelsOf(picture), PixelsOf(Rgb32(images)), cell);
+}
+
+void DrawGrave(QImage& picture, const QImage& images) {
+  if (picture.format() != QImage::Format_RGB32) picture = Rgb32(picture);
+  DrawGrave(PixelsOf(picture), PixelsOf(Rgb32(images)));
+}
+
+QImage MakeStatBarImage(const QImage& progress) { return ToImage(MakeStatBar(PixelsOf(Rgb32(progress)))); }
+
+}  // namespace vald

@@ -1,0 +1,26 @@
+// The front ends' drawing (frontend/Drawing.h) on QImages: each operation draws
+// in the image's own pixels. Every image drawn into is QImage::Format_RGB32.
+#pragma once
+
+#include <QImage>
+
+#include "frontend/Drawing.h"
+
+namespace vald {
+
+// The pixels of an image in Format_RGB32, ARGB32 or ARGB32_Premultiplied, not
+// copied; the view of a writable image detaches it from the images it shares with.
+PixelBuffer PixelsOf(QImage& image);
+ConstPixelBuffer PixelsOf(const QImage& image);
+
+// A blank 48 x 48 fighter picture.
+QImage NewFighterImage();
+
+void DrawFighter(QImage& picture, const QImage& all, int side, int pose, int fighterClass);
+void OverlayEffect(QImage& picture, const QImage& images, int cell);
+void DrawGrave(QImage& picture, const QImage& images);
+
+// The copy of the bar texture that every stat bar holds.
+QImage MakeStatBarImage(const QImage& progress);
+
+}  // namespace vald

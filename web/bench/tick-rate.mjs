@@ -1,0 +1,167 @@
+// The page's tick rate against the floor page (floor.html), side by side in one
+// run of Debian's Chromium, headless: actions a second at speed 1 and the main
+// thread's busy share at speed 250, for the floor, the built site and, when
+// VALDRIM_BASELINE_SITE names another built site, that one too.
+//
+//   node web/bench/tick-rate.mjs [seconds per run, default 6] [rounds, default 2]
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { answerBox, launchBrowser, openGame, serveSite, siteDir, typeDigits } from '../test/browser.mjs';
+
+const seconds = Number(process.argv[2] ?? 6);
+const rounds = Number(process.argv[3] ?? 2);
+const floorHtml = readFileSync(join(fileURLToPath(import.meta.url), '../floor.html'));
+// Ticks further apart than this lie on both sides of a battle's end.
+const kGapMs = 50;
+// A long first battle with the page's scripted clock: 94 actions.
+const kDigits = ['9876543210', '0000000000'];
+
+// Actions a second while a battle runs: intervals across a battle's end left out.
+function actionsPerSecond(stamps) {
+  let count = 0;
+  let time = 0;
+  for (let i = 1; i < stamps.length; ++i) {
+    const gap = stamps[i] - stamps[i - 1];
+    if (gap > kGapMs) continue;
+    ++count;
+    time += gap;
+  }
+  return time > 0 ? (count * 1000) / time : 0;
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Samples the main thread's task time while `running` holds at both ends of a
+// sample: the share of wall time it was busy.
+async function busyShare(page, running) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Performance.enable');
+  const sample = async () => {
+    const { metrics } = await session.send('Performance.getMetrics');
+    const value = (name) => metrics.find((metric) => metric.name === name).value;
+    return { at: value('Timestamp'), busy: value('TaskDuration'), running: await running() };
+  };
+  let wall = 0;
+  let busy = 0;
+  let last = await sample();
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    await sleep(250);
+    const next = await sample();
+    if (last.running && next.running) {
+      wall += next.at - last.at;
+      busy += next.busy - last.busy;
+    }
+    last = next;
+  }
+  await session.detach();
+  return wall > 0 ? busy / wall : 0;
+}
+
+async function measureFloor(context, url, zoom) {
+  const page = await context.newPage();
+  await page.goto(`${url}floor.html?zoom=${zoom}`);
+  await page.evaluate(() => window.floor.start(1));
+  // Looked at as often as the page is.
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    await battleRuns(page);
+    await sleep(100);
+  }
+  const rate = actionsPerSecond(await page.evaluate(() => window.floor.stamps));
+  await page.evaluate(() => window.floor.start(250));
+  await sleep(500);
+  const busy = await busyShare(page, () => battleRuns(page));
+  await page.close();
+  return { rate, busy };
+}
+
+// Whether a battle runs: no box or dialog open. One cheap look, made alike on
+// the floor page, which never opens one.
+function battleRuns(page) {
+  return page.evaluate(() => document.querySelector('dialog[open]') === null);
+}
+
+// Answers whatever the end of a battle asks, keeping the digits in the boxes.
+async function keepPlaying(page) {
+  if (await battleRuns(page)) return true;
+  if (await page.locator('dialog.box[open]').count() > 0) {
+    await answerBox(page, 'OK');
+  } else if (await page.locator('#digit-dialog[open]').count() > 0) {
+    await page.locator('#ok').click();
+  }
+  return false;
+}
+
+async function measurePage(context, url) {
+  const page = await openGame(context, url, { query: '?clock=1000&step=7' });
+  const zoom = await page.evaluate(() => document.body.style.zoom || '1');
+  await page.evaluate(() => {
+    const { timer } = window.valdrim;
+    const onTick = timer.onTick;
+    window.stamps = [];
+    timer.onTick = () => {
+      window.stamps.push(performance.now());
+      onTick();
+    };
+  });
+  await page.locator('#speed').fill('250');
+  await page.locator('#start').click();
+  await page.locator('#digit-dialog').waitFor();
+  await typeDigits(page, 0, kDigits[0]);
+  await typeDigits(page, 1, kDigits[1]);
+  await page.locator('#ok').click();
+  const busy = await busyShare(page, () => keepPlaying(page));
+  // The speed box takes input only while no box or dialog is open.
+  while (!(await keepPlaying(page))) await sleep(100);
+  await page.locator('#speed').fill('1');
+  const from = await page.evaluate(() => window.stamps.length);
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    await keepPlaying(page);
+    await sleep(100);
+  }
+  const rate = actionsPerSecond(await page.evaluate((first) => window.stamps.slice(first), from));
+  await page.close();
+  return { rate, busy, zoom };
+}
+
+const sites = [{ name: 'page', dir: siteDir }];
+if (process.env.VALDRIM_BASELINE_SITE) sites.push({ name: 'baseline', dir: process.env.VALDRIM_BASELINE_SITE });
+const servers = [];
+for (const site of sites) {
+  site.server = await serveSite({ dir: site.dir });
+  servers.push(site.server);
+}
+const browser = await launchBrowser();
+await browser.context.route('**/floor.html*', (route) => route.fulfill({ body: floorHtml, contentType: 'text/html' }));
+const results = { floor: [] };
+for (const site of sites) results[site.name] = [];
+try {
+  for (let round = 0; round < rounds; ++round) {
+    let zoom = '1';
+    for (const site of sites) {
+      const result = await measurePage(browser.context, site.server.url);
+      zoom = result.zoom;
+      results[site.name].push(result);
+    }
+    results.floor.push(await measureFloor(browser.context, sites[0].server.url, zoom));
+  }
+} finally {
+  await browser.close();
+  for (const server of servers) server.close();
+}
+
+const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
+const floorRate = mean(results.floor.map((r) => r.rate));
+const floorBusy = mean(results.floor.map((r) => r.busy));
+console.log(`${rounds} rounds of ${seconds} s each; speed 1: actions/s, speed 250: main thread busy`);
+console.log('name       speed 1 /s   of floor   speed 250 busy   of floor');
+for (const [name, runs] of Object.entries(results)) {
+  const rate = mean(runs.map((r) => r.rate));
+  const busy = mean(runs.map((r) => r.busy));
+  console.log(`${name.padEnd(10)} ${rate.toFixed(0).padStart(10)} ${(rate / floorRate).toFixed(2).padStart(10)}` +
+    ` ${(busy * 100).toFixed(2).padStart(15)}% ${(busy / floorBusy).toFixed(2).padStart(10)}`);
+}

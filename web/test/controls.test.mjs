@@ -1,0 +1,86 @@
+// The page's controls that know nothing of the game, in Node.js: the speed box's
+// up-down, the action timer and the key codes.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { ActionTimer, UpDown, virtualKey } from '../site/controls.js';
+
+test('the up-down stops at its ends and reads back what is typed', () => {
+  const box = { value: '' };
+  const calls = [];
+  const upDown = new UpDown(box, 1, 1000, 250, { onChanging: () => calls.push(`changing ${upDown.position()}`), onChange: () => calls.push(`change ${box.value}`) });
+  assert.equal(box.value, '250');
+  upDown.step(+1);
+  assert.deepEqual(calls, ['changing 250', 'change 251']);
+  const cases = [
+    ['1', -1, '1', 1],
+    ['1000', +1, '1000', 1000],
+    [' 7 ', +1, '8', 8],
+    ['2000', -1, '7', 7], // out of range: the last value stands
+    ['abc', +1, '8', 8],
+  ];
+  for (const [typed, direction, shown, value] of cases) {
+    box.value = typed;
+    upDown.step(direction);
+    assert.equal(box.value, shown, `typed ${typed}`);
+    assert.equal(upDown.position(), value, `typed ${typed}`);
+  }
+});
+
+// Timeouts that run only when the test moves the time on.
+class FakeTimeouts {
+  constructor() {
+    this.now = 0;
+    this.pending = new Map();
+    this.next = 1;
+  }
+
+  setTimeout(callback, ms) {
+    this.pending.set(this.next, { at: this.now + ms, callback });
+    return this.next++;
+  }
+
+  clearTimeout(handle) {
+    this.pending.delete(handle);
+  }
+
+  advance(ms) {
+    const end = this.now + ms;
+    for (;;) {
+      const due = [...this.pending.entries()].filter(([, t]) => t.at <= end).sort((a, b) => a[1].at - b[1].at)[0];
+      if (!due) break;
+      this.pending.delete(due[0]);
+      this.now = due[1].at;
+      due[1].callback();
+    }
+    this.now = end;
+  }
+}
+
+test('the timer ticks once per interval while on; a new interval starts its wait afresh', () => {
+  const timeouts = new FakeTimeouts();
+  let ticks = 0;
+  const timer = new ActionTimer(10, () => ++ticks, timeouts);
+  timer.setOn(true);
+  timeouts.advance(35);
+  assert.equal(ticks, 3);
+  timer.setOn(true); // on again: the wait goes on
+  timeouts.advance(5);
+  assert.equal(ticks, 4);
+  timer.setInterval(100); // at 40: the next tick at 140
+  timeouts.advance(99);
+  assert.equal(ticks, 4);
+  timeouts.advance(1);
+  assert.equal(ticks, 5);
+  timer.setOn(false);
+  timeouts.advance(1000);
+  assert.equal(ticks, 5, 'no tick while off');
+});
+
+test('key codes are the virtual-key codes of the restore keys', () => {
+  const cases = [
+    ['ControlLeft', 17], ['ControlRight', 17], ['AltLeft', 18], ['ShiftRight', 16],
+    ['F1', 112], ['F12', 123], ['F24', 135], ['KeyA', 65], ['KeyZ', 90], ['Digit0', 48], ['Enter', 0], ['F25', 0],
+  ];
+  for (const [code, key] of cases) assert.equal(virtualKey(code), key, code);
+});
