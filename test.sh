@@ -18,6 +18,8 @@ stage() {
 }
 
 stage packages scripts/install-deps.sh all
+# Each room includes only from the rooms it may use (README.md, Layout).
+stage rooms scripts/check-rooms.sh
 stage "debug build" bash -c 'cmake --preset debug >/dev/null && cmake --build --preset debug -j "$JOBS"'
 stage "debug tests" ctest --preset debug -j "$JOBS"
 # The core tests once more, optimised: nothing they check may depend on the build type. The
