@@ -288,24 +288,30 @@ class Page {
     enterDigitsByColumn(this.digitBoxes);
   }
 
-  // The calls of the program follow, in the order of Page.h.
+  // The calls of the program follow, in the order of Page.h, each named by the
+  // function of Page.h that it carries out (through the imports in Page.cpp).
 
+  // page::WaitInput(), from the message loop when it has nothing to do: suspends the program until input is queued.
   waitInput() {
     return this.queue.wait();
   }
 
+  // page::Yield(), from ProcessMessages: suspends the program for one turn of the event loop.
   yieldToPage() {
     return nextTask();
   }
 
+  // page::TakeInput(), from the message loop; never suspends.
   takeInput() {
     return this.queue.take();
   }
 
+  // page::RecordLine(line), from the trace writer when the address asks ?record.
   recordLine(line) {
     this.recorded.push(line);
   }
 
+  // page::ShowBox(text, caption, yesNo), from MessageLoop::ShowBox: returns at once; the answer comes back as input.
   showBox(text, caption, yesNo) {
     const box = element('dialog', { className: 'box', parent: document.body, attributes: { role: 'alertdialog' } });
     const title = element('h2', { className: 'titlebar', text: caption, parent: box });
@@ -336,6 +342,7 @@ class Page {
   }
 
   // The windows are fitted once the program has placed every control in a row.
+  // page::PlaceControl(id, left, top, width, height), at start, once for each place of the layout table.
   placeControl(id, left, top, width, height) {
     place(document.getElementById(id), left, top, width, height);
     if (this.fitPending) return;
@@ -346,10 +353,12 @@ class Page {
     });
   }
 
+  // page::SetLanguage(tag), from the start-up once the language is chosen.
   setLanguage(tag) {
     document.documentElement.lang = tag;
   }
 
+  // page::ShowMainWindow(captions, speedLabel, start), from PageMainWindow, once.
   showMainWindow(captions, speedLabel, start) {
     for (let side = 0; side < 2; ++side) {
       captions.forEach((caption, row) => {
@@ -362,67 +371,82 @@ class Page {
     this.start.focus();
   }
 
+  // page::SetTimerOn(on): the display call SetTimerOn.
   setTimerOn(on) {
     this.timer.setOn(on);
     // A tick that is due but not yet taken goes with the timer.
     if (!on) this.queue.remove(Input.Tick);
   }
 
+  // page::SetFighterLeft(side, x): the display call, when the place changes.
   setFighterLeft(side, x) {
     this.fighterViews[side].canvas.style.left = `${x}px`;
   }
 
+  // page::LoadSheet(sheet), from PageMainWindow once the pictures are decoded: one picture as RGBA bytes.
   sheet(which) {
     return this.sheets[which];
   }
 
+  // page::ShowStrip(shown), from PageMainWindow, once.
   showStrip(bytes, width, height) {
     this.strip.set(bytes, width, height);
   }
 
+  // page::ShowFighter(side, shown), when a display call changes what the fighter's picture shows.
   showFighter(side, bytes) {
     this.fighterViews[side].set(bytes, 48, 48);
   }
 
+  // page::SetStatus(text): the display call, when the line changes.
   setStatus(text) {
     this.status.textContent = text;
   }
 
+  // page::SetValueLabel(side, row, text), from RefreshStats and the death text, when the text changes.
   setValueLabel(side, row, text) {
     this.valueLabels[side][row].textContent = text;
   }
 
   // The program never hands a width below 0.
+  // page::SetBarWidth(side, row, width), from RefreshStats, when the width changes.
   setBarWidth(side, row, width) {
     this.statBars[side][row].style.width = `${width}px`;
   }
 
+  // page::SetStartCaption(text): the display call.
   setStartCaption(text) {
     this.start.textContent = text;
   }
 
+  // page::CreateDialog(ok, random), from PageDigitDialog, once.
   createDialog(ok, random) {
     this.ok.textContent = ok;
     this.randomButton.textContent = random;
   }
 
+  // page::ShowDialog(), from PageDigitDialog::ShowModal, which then runs a nested loop until it closes.
   showDialog() {
     this.dialog.showModal();
     this.ok.focus();
   }
 
+  // page::HideDialog(), from PageDigitDialog when OK or the close box ends it.
   hideDialog() {
     this.dialog.close();
   }
 
+  // page::SetDigitBox(side, row, text), from the dialog's showing and the Random fill.
   setDigitBox(side, row, text) {
     this.digitBoxes[side][row].value = text;
   }
 
+  // page::EnableDigitBox(side, row, enabled), from the dialog's showing (the winner's column is greyed).
   enableDigitBox(side, row, enabled) {
     this.digitBoxes[side][row].disabled = !enabled;
   }
 
+  // page::DigitBoxText(side, row), from OK's check of every box.
   digitBoxText(side, row) {
     return this.digitBoxes[side][row].value;
   }
