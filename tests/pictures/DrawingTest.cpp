@@ -1,24 +1,20 @@
 // The drawing operations on hand-made images whose every pixel tells where it came from.
 #include <gtest/gtest.h>
 
+#include "PictureTestSupport.h"
 #include "ui/pictures/Drawing.h"
 
 namespace vald {
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
+using test::Filled;
+using test::kWhite;
 
 // Each pixel's colour names its position: red x, green y mod 256, blue y div 256.
 QImage PositionImage(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x, y % 256, y / 256));
-  return image;
-}
-
-QImage Filled(int width, int height, QRgb colour) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(colour);
   return image;
 }
 
@@ -99,7 +95,7 @@ TEST(DrawFighter, TakesTheCellOfClassAndPoseAndMirrorsSideTwo) {
       for (int side = 0; side < 2; ++side) {
         QImage picture = NewFighterPicture();
         DrawFighter(picture, all, side, pose, fighterClass);
-        for (int y = 0; y < 48; y += 7) {
+        for (int y = 0; y < 48; ++y) {
           for (int x = 0; x < 48; ++x) {
             const int sourceX = side == 0 ? 48 * pose + x : 48 * pose + 47 - x;
             ASSERT_EQ(picture.pixel(x, y), all.pixel(sourceX, 48 * fighterClass + y))
