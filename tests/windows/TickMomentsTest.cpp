@@ -50,6 +50,7 @@ struct Outcome {
   TFighter fighters[2];
   int ticks = 0;
   int showings = 0;
+  QString startCaption;
 };
 
 const std::vector<std::string> kDigits = {"0123456789", "9876543210", "5555555555", "1234512345"};
@@ -95,6 +96,7 @@ class Battle {
     outcome.fighters[1] = w.fighter(1);
     outcome.ticks = watch.ticks();
     outcome.showings = player.showings();
+    outcome.startCaption = start()->text();
     return outcome;
   }
 
@@ -187,6 +189,7 @@ TEST(TickMomentsTest, WithoutClicksTheGraveTheResultTheLevelUpThenTheDialog) {
   EXPECT_EQ(quiet.shown[3], "dialog");
   EXPECT_EQ(quiet.ticksAtDialog, kActTick);
   EXPECT_EQ(quiet.showings, 2);
+  EXPECT_EQ(quiet.startCaption, "Stop");
 }
 
 class TickMomentsTest : public ::testing::TestWithParam<TickCase> {};
@@ -212,6 +215,10 @@ TEST_P(TickMomentsTest, TheTickFinishesAndTheBattleGoesOnOrWaits) {
     EXPECT_EQ(o.showings, 1);
   }
 
+  // A speed set inside the tick outlasts it.
+  if (c.act == Act::RestoreKeys) {
+    EXPECT_EQ(b.timer()->interval(), 3);
+  }
   if (c.runsOn) {
     EXPECT_EQ(b.start()->text(), "Stop");
     EXPECT_EQ(b.w.main.StartTag(), 1);
