@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset wasm >/dev/null
-cmake --build --preset wasm --target valdrim-web -j "$(nproc)"
+cmake --build --preset wasm --target valdrim-site -j "${JOBS:-$(nproc)}"
 cd web
 npm ci --no-audit --no-fund --loglevel=error
 node bench/tick-rate.mjs "$@" 2>/dev/null

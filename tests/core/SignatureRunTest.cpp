@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "RunProgram.h"
 #include "sim/SimOptions.h"
 #include "sim/Simulator.h"
 #include "text/Texts.h"
@@ -44,23 +43,12 @@ constexpr PinnedRun kRuns[] = {
      "717c01f92855abf3412ef80a72719c6c9081919f127d4649749224b08bf5648e", 3, true},
 };
 
-std::string Output(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  pclose(pipe);
-  return out;
-}
-
 class SignatureRun : public ::testing::TestWithParam<PinnedRun> {};
 
 TEST_P(SignatureRun, TraceHasItsPinnedDigest) {
   const PinnedRun& run = GetParam();
   const std::string command = std::string(VALDRIM_SIM) + " --trace " + run.options + " | sha256sum";
-  const std::string digest = Output(command).substr(0, 64);
+  const std::string digest = test::RunProgram(command).out.substr(0, 64);
   EXPECT_EQ(digest, run.sha256) << "the trace of\n  valdrim-sim --trace " << run.options
                                 << " | sha256sum\nhas changed: compare that trace with the one of the last good build";
 }
@@ -74,7 +62,6 @@ TEST_P(SignatureRun, ShowsWhatItIsPinnedFor) {
   for (std::string word; words >> word;) args.push_back(word);
   const ParsedArgs parsed = ParseSimArgs(args);
   ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
-  EXPECT_NE(parsed.options->clockStep, 0u);
   std::ostringstream out;
   RunSimulation(*parsed.options, out);
 

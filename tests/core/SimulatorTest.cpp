@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "Draws.h"
+#include "RunProgram.h"
 #include "sim/SimOptions.h"
 #include "sim/Simulator.h"
 
@@ -28,6 +27,10 @@ std::string TraceOf(const SimOptions& options) {
   return out.str();
 }
 
+test::ProgramRun RunSim(const std::string& args) {
+  return test::RunProgram(std::string(VALDRIM_SIM) + " " + args + " 2>/dev/null");
+}
+
 TEST(Simulator, GoldenTraceOfThreeBattles) {
   // valdrim-sim --trace --clock 0 --battles 3 0000000000 9999999999
   std::ifstream file(VALDRIM_GOLDEN_TRACE);
@@ -43,8 +46,12 @@ TEST(Simulator, SameClockAndDigitsGiveTheSameTrace) {
   const SimOptions a = Options({"1357924680", "8642097531", "5555555555"}, 43'210'000, 5);
   SimOptions b = a;
   b.clockStep = 1;
-  EXPECT_EQ(TraceOf(a), TraceOf(a));
-  EXPECT_NE(TraceOf(a), TraceOf(b));
+  const std::string traceOfB = TraceOf(b);
+  // After another run in this process, and alone in a fresh valdrim-sim: only the
+  // options decide the trace, nothing left from an earlier run.
+  const std::string traceOfA = TraceOf(a);
+  EXPECT_EQ(traceOfA, RunSim("--trace --clock 43210000 --battles 5 1357924680 8642097531 5555555555").out);
+  EXPECT_NE(traceOfA, traceOfB);
   SimOptions zh = a;
   zh.language = Language::Chinese;
   const std::string chinese = TraceOf(zh);
@@ -88,9 +95,7 @@ TEST(Simulator, ReadableLogAndSummary) {
     }
   }
   EXPECT_EQ(summary.actions, statusLines);
-  std::ostringstream summaryLine;
-  WriteSummary(summary, summaryLine);
-  EXPECT_EQ(out.str(), expected + summaryLine.str());
+  EXPECT_EQ(out.str(), expected + "battles 3, actions 12, side 1 won 3, side 2 won 0\n");
   EXPECT_NE(out.str().find("\nWiner Is -= 1 =- \n"), std::string::npos);
 }
 
@@ -127,40 +132,22 @@ TEST(Simulator, InvariantsHoldAfterEveryAction) {
   EXPECT_GT(ticks, 3000);
 }
 
-struct ProcessResult {
-  int status;
-  std::string out;
-};
-
-ProcessResult RunSim(const std::string& args) {
-  const std::string command = std::string(VALDRIM_SIM) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ProcessResult r{-1, ""};
-  if (!pipe) return r;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
 TEST(SimProgram, ExitStatusAndOutput) {
-  const ProcessResult bad = RunSim("--battles 0 0000000000 9999999999");
+  const test::ProgramRun bad = RunSim("--battles 0 0000000000 9999999999");
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
-  const ProcessResult help = RunSim("--help");
+  const test::ProgramRun help = RunSim("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("usage: valdrim-sim"), std::string::npos);
   EXPECT_EQ(RunSim("-h").out, help.out);
-  const ProcessResult version = RunSim("--version");
+  const test::ProgramRun version = RunSim("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "valdrim-sim " VALDRIM_VERSION "\n");
-  const ProcessResult quiet = RunSim("--quiet --clock 0 --battles 3 0000000000 9999999999");
+  const test::ProgramRun quiet = RunSim("--quiet --clock 0 --battles 3 0000000000 9999999999");
   EXPECT_EQ(quiet.status, 0);
   EXPECT_EQ(quiet.out.rfind("battles 3, actions ", 0), 0u);
   EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 1);
-  const ProcessResult trace = RunSim("--trace --clock 0 --battles 3 --lang zh 0000000000 9999999999");
+  const test::ProgramRun trace = RunSim("--trace --clock 0 --battles 3 --lang zh 0000000000 9999999999");
   EXPECT_EQ(trace.status, 0);
   EXPECT_EQ(trace.out.rfind("start-click\ndialog 0000000000 9999999999\n", 0), 0u);
   EXPECT_NE(trace.out.find("\"勝利者是 -= 1 =- \""), std::string::npos);

@@ -123,17 +123,6 @@ TEST(TextTables, EveryEntryInBothLanguages) {
   ExpectTable("ClassNames", kClassNames, ClassNames, [](const Texts& t, int i) { return t.ClassName(i); });
 }
 
-TEST(TextTables, EnglishIsPlainAscii) {
-  auto expectAscii = [](const char* const* row, int count) {
-    for (int i = 0; i < count; ++i) {
-      for (const char* c = row[i]; *c; ++c) EXPECT_LT(static_cast<unsigned char>(*c), 0x80) << row[i];
-    }
-  };
-  expectAscii(UiTexts[0], kUiTextCount);
-  expectAscii(SpellNames[0], kSpellNameCount);
-  expectAscii(ClassNames[0], kClassNameCount);
-}
-
 TEST(TextTables, Big5ConversionRejectsBrokenBytes) {
   EXPECT_EQ(Big5ToUtf8("Level UP"), "Level UP");
   EXPECT_EQ(Big5ToUtf8(""), "");

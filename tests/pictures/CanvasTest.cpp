@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "PictureTestSupport.h"
 #include "ui/pictures/art/Canvas.h"
 
 namespace vald::art {
@@ -11,11 +12,7 @@ namespace {
 constexpr QRgb kInk = qRgb(10, 20, 30);
 constexpr QRgb kLine = qRgb(200, 0, 0);
 
-QImage White(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(kWhite);
-  return image;
-}
+QImage White(int width, int height) { return test::Filled(width, height, kWhite); }
 
 std::vector<QPoint> Inked(const QImage& image, QRgb colour) {
   std::vector<QPoint> points;

@@ -123,7 +123,7 @@ TEST(DrawFighter, TakesTheCellOfClassAndPoseAndMirrorsSideTwo) {
       for (int side = 0; side < 2; ++side) {
         PixelImage picture = NewFighterPicture();
         DrawFighter(picture.view(), all.view(), side, pose, fighterClass);
-        for (int y = 0; y < 48; y += 7) {
+        for (int y = 0; y < 48; ++y) {
           for (int x = 0; x < 48; ++x) {
             const int sourceX = side == 0 ? 48 * pose + x : 48 * pose + 47 - x;
             ASSERT_EQ(picture.at(x, y), all.at(sourceX, 48 * fighterClass + y))

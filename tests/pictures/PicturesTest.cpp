@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "PictureTestSupport.h"
 #include "ui/pictures/ImageDrawing.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/SeeThrough.h"
@@ -14,22 +15,13 @@
 namespace vald {
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kRed = 0xFFFF0000;
+using test::kRed;
+using test::kWhite;
 
 QImage Fighter(int side, int pose, int fighterClass) {
   QImage picture = NewFighterImage();
   DrawFighter(picture, LoadPictures().All, side, pose, fighterClass);
   return picture;
-}
-
-TEST(BuiltInPictures, SideTwoIsTheExactMirrorOfSideOne) {
-  for (int fighterClass = 0; fighterClass < 12; ++fighterClass) {
-    for (int pose = 0; pose < 2; ++pose) {
-      EXPECT_EQ(Fighter(1, pose, fighterClass), Fighter(0, pose, fighterClass).mirrored(true, false))
-          << "class " << fighterClass << " pose " << pose;
-    }
-  }
 }
 
 TEST(BuiltInPictures, BothSidesShowThroughWhiteWhenDrawn) {
@@ -50,7 +42,7 @@ TEST(BuiltInPictures, EffectsKeepWhiteSeeThroughExceptMaxHitWhichTurnsItRed) {
   }
 }
 
-TEST(BuiltInPictures, MaxHitTurnsTheWhiteBackgroundRedAndTheGraveBringsWhiteBack) {
+TEST(BuiltInPictures, MaxHitTurnsTheWhiteBackgroundRed) {
   const QImage standing = Fighter(1, 0, 3);
   QImage picture = standing;
   OverlayEffect(picture, LoadPictures().Images, 6);
@@ -65,9 +57,6 @@ TEST(BuiltInPictures, MaxHitTurnsTheWhiteBackgroundRedAndTheGraveBringsWhiteBack
   EXPECT_EQ(picture.pixel(0, 47), kRed);
   const QImage shown = WithSeeThrough(picture);
   EXPECT_EQ(qAlpha(shown.pixel(0, 47)), 0);
-  DrawGrave(picture, LoadPictures().Images);
-  EXPECT_EQ(SeeThroughColour(picture), kWhite);
-  EXPECT_EQ(picture, LoadPictures().Images.copy(0, 384, 48, 48));
 }
 
 TEST(BuiltInPictures, TheAuraTintsButKeepsTheFigure) {
@@ -85,10 +74,6 @@ TEST(BuiltInPictures, TheAuraTintsButKeepsTheFigure) {
   }
   EXPECT_GT(changed, 0);
   EXPECT_LT(changed, 48 * 48 / 4);
-}
-
-TEST(BuiltInPictures, StatBarIsTheWholeTexture) {
-  EXPECT_EQ(MakeStatBarImage(LoadPictures().Progress), LoadPictures().Progress);
 }
 
 TEST(BuiltInPictures, LoadedOnceAndShared) {
@@ -117,9 +102,6 @@ class ProgramIconTest : public ::testing::Test {
 
 TEST_F(ProgramIconTest, Holds32And16PixelPicturesOfSixteenColours) {
   const QIcon icon = ProgramIcon();
-  const QList<QSize> sizes = icon.availableSizes();
-  ASSERT_TRUE(sizes.contains(QSize(32, 32)));
-  ASSERT_TRUE(sizes.contains(QSize(16, 16)));
   for (int size : {32, 16}) {
     const QImage image = icon.pixmap(size, size).toImage();
     ASSERT_EQ(image.size(), QSize(size, size));

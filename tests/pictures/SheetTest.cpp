@@ -5,13 +5,14 @@
 #include <map>
 #include <set>
 
+#include "PictureTestSupport.h"
 #include "ui/pictures/Pictures.h"
 
 namespace vald {
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kRed = 0xFFFF0000;
+using test::kRed;
+using test::kWhite;
 
 QRgb MostCommonColour(const QImage& image) {
   std::map<QRgb, int> counts;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "PlatformTestSupport.h"
 #include "ui/platform/Labels.h"
 #include "ui/platform/TextLayouts.h"
 #include "ui/platform/WindowFont.h"
@@ -11,14 +12,8 @@
 namespace vald {
 namespace {
 
-// What a label shows, on a screen with `ratio` device pixels to a pixel.
-QImage Shown(QLabel& label, int ratio) {
-  QImage screen(label.size() * ratio, QImage::Format_RGB32);
-  screen.setDevicePixelRatio(ratio);
-  screen.fill(Qt::white);
-  label.render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
-  return screen;
-}
+// What a label shows on white, on a screen with `ratio` device pixels to a pixel.
+QImage Shown(QLabel& label, int ratio) { return test::Shown(label, ratio, 0xFFFFFFFF); }
 
 struct Case {
   const char* text;  // UTF-8

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "PlatformTestSupport.h"
 #include "ui/platform/Picture.h"
 #include "ui/platform/SeeThrough.h"
 
@@ -37,11 +38,7 @@ QImage Shown(const QImage& picture, bool seeThrough, int ratio) {
   control.SetPicture(picture);
   control.SetSeeThrough(seeThrough);
   control.resize(picture.size());
-  QImage screen(picture.size() * ratio, QImage::Format_RGB32);
-  screen.setDevicePixelRatio(ratio);
-  screen.fill(kBehind);
-  control.render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
-  return screen;
+  return test::Shown(control, ratio, kBehind);
 }
 
 struct Case {

@@ -42,24 +42,11 @@ DigitTable Filled(int32_t one, int32_t two) {
   return digits;
 }
 
-// The digits of a fill made from a fresh generator: ten passes over the twenty
-// boxes, side One first, top to bottom; each box keeps its last draw.
-struct Fill {
-  DigitTable digits;
-  uint32_t state;
-};
-Fill FreshFill(int fills) {
-  SteppingClock clock(0, 0);
-  Generator generator(clock);
-  Fill fill{};
-  for (int pass = 0; pass < 10 * fills; ++pass) {
-    for (int side = 0; side < 2; ++side) {
-      for (int row = 0; row < 10; ++row) fill.digits[side][row] = generator.Random(10);
-    }
-  }
-  fill.state = generator.State();
-  return fill;
-}
+// The first Random fill of a fresh generator (state 0): ten passes of twenty
+// draws of Random(10), side One first, top to bottom; each box shows its last draw.
+const DigitTable kFirstFill = {{{9, 3, 3, 4, 0, 8, 7, 1, 9, 4}, {1, 8, 4, 2, 8, 5, 1, 6, 9, 5}}};
+constexpr uint32_t kStateAfterOneFill = 0x8A62DCB8;   // 200 draws
+constexpr uint32_t kStateAfterTwoFills = 0xB8A9CA70;  // 400 draws
 
 QStringList Texts(const DigitTable& digits) {
   QStringList texts;
@@ -285,10 +272,10 @@ TEST(RandomFillTest, FirstFillRollsTheSameDigitsInEveryRun) {
     });
     w.main.ShowDigitDialog();
     EXPECT_EQ(w.game().state().Digits, Filled(0, 0));
-    EXPECT_EQ(w.game().generator().State(), FreshFill(1).state);  // two hundred draws
+    EXPECT_EQ(w.game().generator().State(), kStateAfterOneFill);
   }
   EXPECT_EQ(runs[0], runs[1]);
-  EXPECT_EQ(runs[0], Texts(FreshFill(1).digits));
+  EXPECT_EQ(runs[0], Texts(kFirstFill));
 }
 
 TEST(RandomFillTest, RollsTheGreyedColumnToo) {
@@ -301,8 +288,8 @@ TEST(RandomFillTest, RollsTheGreyedColumnToo) {
     PressOK(d);
   });
   w.main.ShowDigitDialog();
-  EXPECT_EQ(rolled, Texts(FreshFill(1).digits));
-  EXPECT_EQ(w.game().state().Digits, FreshFill(1).digits);
+  EXPECT_EQ(rolled, Texts(kFirstFill));
+  EXPECT_EQ(w.game().state().Digits, kFirstFill);
 }
 
 enum class Nested { Ok, Close, Random };
@@ -356,17 +343,17 @@ TEST_P(NestedInFillTest, TheFillEndsBeforeTheDialogCloses) {
       EXPECT_FALSE(openAfterFill);
       EXPECT_EQ(Texts(stored), atNested);  // the digits shown at the click
       EXPECT_NE(afterFill, atNested);      // later rolls stay in the boxes only
-      EXPECT_EQ(w.game().generator().State(), FreshFill(1).state);
+      EXPECT_EQ(w.game().generator().State(), kStateAfterOneFill);
       break;
     case Nested::Close:
       EXPECT_FALSE(openAfterFill);
       EXPECT_EQ(stored, Filled(8, 8));
-      EXPECT_EQ(w.game().generator().State(), FreshFill(1).state);
+      EXPECT_EQ(w.game().generator().State(), kStateAfterOneFill);
       break;
     case Nested::Random:
       // The nested fill runs its ten passes before the outer one goes on.
       EXPECT_TRUE(openAfterFill);
-      EXPECT_EQ(w.game().generator().State(), FreshFill(2).state);
+      EXPECT_EQ(w.game().generator().State(), kStateAfterTwoFills);
       EXPECT_EQ(Texts(stored), afterFill);
       break;
   }

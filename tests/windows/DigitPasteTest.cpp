@@ -72,12 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
                             "0 \xef\xbc\x91 0 0 0 0 0 0 0 0"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST(DigitPasteMenuTest, TheBoxMenusPasteFillsDownwardsToo) {
+class DigitPasteMenuTest : public ::testing::TestWithParam<Paste> {};
+
+// The box's own menu, its Paste entry chosen, the box's digit selected.
+TEST_P(DigitPasteMenuTest, TheBoxMenusPasteActsAsCtrlV) {
+  const Paste& p = GetParam();
   Windows w;
   QString column;
   DialogPlayer player(w.data, [&](DigitDialog& d, int) {
-    QGuiApplication::clipboard()->setText(QStringLiteral("3141592653"));
-    QLineEdit* box = d.digitEdit(1, 0);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(p.clipboard));
+    QLineEdit* box = d.digitEdit(p.side, p.row);
+    box->selectAll();
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(box, &menuEvent);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -90,38 +95,17 @@ TEST(DigitPasteMenuTest, TheBoxMenusPasteFillsDownwardsToo) {
     ASSERT_NE(paste, nullptr);
     menu->close();
     paste->trigger();
-    column = Column(d, 1);
+    column = Column(d, p.side);
     d.close();
   });
   w.main.ShowDigitDialog();
-  EXPECT_EQ(column, "3 1 4 1 5 9 2 6 5 3");
+  EXPECT_EQ(column, QString::fromUtf8(p.column));
 }
 
-TEST(DigitPasteMenuTest, AnythingElseFromTheMenuPastesAsUsual) {
-  Windows w;
-  QString column;
-  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
-    QGuiApplication::clipboard()->setText(QStringLiteral("5 5"));
-    QLineEdit* box = d.digitEdit(0, 4);
-    box->selectAll();
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(box, &menuEvent);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    for (QAction* action : menu->actions()) {
-      if (action->text().endsWith(pasteKey)) {
-        menu->close();
-        action->trigger();
-        break;
-      }
-    }
-    column = Column(d, 0);
-    d.close();
-  });
-  w.main.ShowDigitDialog();
-  EXPECT_EQ(column, "0 0 0 0 5 0 0 0 0 0");
-}
+INSTANTIATE_TEST_SUITE_P(Pastes, DigitPasteMenuTest,
+                         ::testing::Values(Paste{"ACodeFillsDownwards", "3141592653", 1, 0, "3 1 4 1 5 9 2 6 5 3"},
+                                           Paste{"AnythingElseAsUsual", "5 5", 0, 4, "0 0 0 0 5 0 0 0 0 0"}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // The winner's column takes no input, pasted or typed.
 TEST(DigitPasteTest, TheGreyedColumnTakesNoPaste) {

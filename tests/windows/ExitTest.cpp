@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ProgramPlayer.h"
 #include "UiTestSupport.h"
 #include "ui/windows/RunValdGame.h"
 
@@ -24,7 +23,7 @@ TEST(ExitTest, ClosingMidBattleEndsTheProgramWithStatusZero) {
       if (qobject_cast<MainWindow*>(window)) window->close();
     }
   });
-  Player player([](MainWindow& main) {
+  ProgramPlayer player([](MainWindow& main) {
     auto* speed = main.findChild<QLineEdit*>(QStringLiteral("Speed"));
     speed->selectAll();
     QTest::keyClicks(speed, QStringLiteral("1"));

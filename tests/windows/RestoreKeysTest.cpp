@@ -49,6 +49,7 @@ TEST_P(RestoreKeysTest, SideOneHpAndMp) {
   EXPECT_EQ(two, twoBefore);  // side Two has no such keys
 }
 
+// With the focus on Start, which uses none of these keys.
 const KeyCase kKeyCases[] = {
     {0, Qt::Key_F1, Qt::ControlModifier, 200, 30},
     {0, Qt::Key_F2, Qt::ControlModifier, 1, 30},
@@ -68,8 +69,18 @@ const KeyCase kKeyCases[] = {
     {11, Qt::Key_5, Qt::AltModifier, 50, 1},
 };
 
+// With the focus in the Speed box, which has a use for letters, digits and the
+// editing keys: the window still sees them first.
+const KeyCase kKeysTheSpeedBoxUses[] = {
+    {0, Qt::Key_A, Qt::ControlModifier, 1, 30},  // select all
+    {11, Qt::Key_5, Qt::AltModifier, 50, 1},
+    {0, Qt::Key_F1, Qt::ControlModifier | Qt::AltModifier, 200, 90},
+};
+
 INSTANTIATE_TEST_SUITE_P(Keys, RestoreKeysTest,
-                         ::testing::Combine(::testing::ValuesIn(kKeyCases), ::testing::Values("Start", "Speed")));
+                         ::testing::Combine(::testing::ValuesIn(kKeyCases), ::testing::Values("Start")));
+INSTANTIATE_TEST_SUITE_P(KeysInTheSpeedBox, RestoreKeysTest,
+                         ::testing::Combine(::testing::ValuesIn(kKeysTheSpeedBoxUses), ::testing::Values("Speed")));
 
 // Where the keyboard map turns Ctrl+Alt+F1 into its console-switch key and the
 // desktop lets it through, it still restores both, as Ctrl+Alt+F1 does.

@@ -6,7 +6,6 @@
 #include <QString>
 #include <vector>
 
-#include "ProgramPlayer.h"
 #include "UiTestSupport.h"
 #include "ui/windows/RunValdGame.h"
 
@@ -34,7 +33,7 @@ TEST_P(StartUpTest, LanguagePromptThenHelpThenTheMainWindow) {
   const Answer& a = GetParam();
   std::vector<bool> mainShownAtBox;
   BoxAnswerer answerer(a.button, [&](QMessageBox&) { mainShownAtBox.push_back(MainWindowShown()); });
-  Player player([](MainWindow& main) { main.close(); });
+  ProgramPlayer player([](MainWindow& main) { main.close(); });
 
   EXPECT_EQ(RunValdGame(), 0);
 

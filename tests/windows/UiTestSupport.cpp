@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -103,6 +104,43 @@ void RunUntil(const std::function<bool()>& stop) {
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
+}
+
+void WaitPastADueTick(const QTimer& timer) {
+  bool passed = false;
+  QTimer::singleShot(2 * timer.interval(), Qt::PreciseTimer, [&passed] { passed = true; });
+  RunUntil([&passed] { return passed; });
+}
+
+const char* Name(Moment moment) {
+  switch (moment) {
+    case Moment::BetweenTicks: return "BetweenTicks";
+    case Moment::BeforeTheAction: return "BeforeTheAction";
+    case Moment::DuringTheAction: return "DuringTheAction";
+    case Moment::AtTheGrave: return "AtTheGrave";
+    case Moment::WinnerBox: return "WinnerBox";
+    case Moment::LevelUpBox: return "LevelUpBox";
+    case Moment::DigitDialog: return "DigitDialog";
+    case Moment::ErrorBoxOfTheDialog: return "ErrorBoxOfTheDialog";
+    case Moment::RandomFill: return "RandomFill";
+  }
+  return "";
+}
+
+void PrintTo(Moment moment, std::ostream* out) { *out << Name(moment); }
+
+ProgramPlayer::ProgramPlayer(std::function<void(MainWindow&)> onMain) : onMain_(std::move(onMain)) {
+  qApp->installEventFilter(this);
+}
+
+bool ProgramPlayer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Show || event->spontaneous()) return false;
+  if (auto* main = qobject_cast<MainWindow*>(watched)) {
+    startCaption = main->findChild<QPushButton*>(QStringLiteral("Start"))->text();
+    QTimer::singleShot(0, main, [this, main] { onMain_(*main); });
+  }
+  if (auto* dialog = qobject_cast<DigitDialog*>(watched)) QTimer::singleShot(0, dialog, [dialog] { PressOK(*dialog); });
+  return false;
 }
 
 }  // namespace vald::test

@@ -1,5 +1,7 @@
 // What the window tests share: the two windows of one run on a scripted clock, a
-// player who answers the digit dialog, and one who answers message boxes.
+// player who answers the digit dialog, one who answers message boxes, one who plays
+// the whole program, the moments of a battle and a display that lets a test act at
+// them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Display.h"
 #include "core/Random.h"
 #include "ui/windows/DigitDialog.h"
 #include "ui/windows/MainWindow.h"
@@ -118,5 +121,84 @@ class BoxAnswerer {
 // Runs the event loop until stop() is true, checked after every event; fails
 // the test if that takes more than a minute (a hang, not a timing check).
 void RunUntil(const std::function<bool()>& stop);
+
+// Runs the event loop until a tick of timer that fell due by now has fired, had
+// the timer been running: a precise single shot of two intervals, started now,
+// fires after every timeout due before it.
+void WaitPastADueTick(const QTimer& timer);
+
+// The moments of a battle at which the user can act: inside a tick (which
+// processes messages before the action, at its end and after the grave) and
+// while one of its boxes or the digit dialog is open.
+enum class Moment {
+  BetweenTicks,
+  BeforeTheAction,
+  DuringTheAction,
+  AtTheGrave,
+  WinnerBox,
+  LevelUpBox,
+  DigitDialog,
+  ErrorBoxOfTheDialog,
+  RandomFill,
+};
+
+const char* Name(Moment moment);
+void PrintTo(Moment moment, std::ostream* out);
+
+// A display that passes every call on to the window and lets a test act just
+// before or just after chosen calls: what the user does at that moment of a tick.
+class HookDisplay final : public Display {
+ public:
+  enum class When { Before, After };
+  // call: the display call's name, as "ProcessMessages" or "DrawGrave".
+  using Hook = std::function<void(const std::string& call, When when)>;
+
+  HookDisplay(Display& inner, Hook hook) : inner_(inner), hook_(std::move(hook)) {}
+
+  void SetTimerOn(bool on) override { Around("SetTimerOn", [&] { inner_.SetTimerOn(on); }); }
+  void SetFighterLeft(int side, int x) override { Around("SetFighterLeft", [&] { inner_.SetFighterLeft(side, x); }); }
+  void DrawFighter(int side, int pose) override { Around("DrawFighter", [&] { inner_.DrawFighter(side, pose); }); }
+  void OverlayEffect(int side, int cell) override { Around("OverlayEffect", [&] { inner_.OverlayEffect(side, cell); }); }
+  void DrawGrave(int side) override { Around("DrawGrave", [&] { inner_.DrawGrave(side); }); }
+  void ProcessMessages() override { Around("ProcessMessages", [&] { inner_.ProcessMessages(); }); }
+  void SetStatus(const std::string& text) override { Around("SetStatus", [&] { inner_.SetStatus(text); }); }
+  void RefreshStats() override { Around("RefreshStats", [&] { inner_.RefreshStats(); }); }
+  void SetValueLabel(int side, int row, const std::string& text) override {
+    Around("SetValueLabel", [&] { inner_.SetValueLabel(side, row, text); });
+  }
+  void SetStartCaption(const std::string& text) override { Around("SetStartCaption", [&] { inner_.SetStartCaption(text); }); }
+  int StartTag() const override { return inner_.StartTag(); }
+  void SetStartTag(int tag) override { Around("SetStartTag", [&] { inner_.SetStartTag(tag); }); }
+  void ClickStart() override { Around("ClickStart", [&] { inner_.ClickStart(); }); }
+  void ShowDigitDialog() override { Around("ShowDigitDialog", [&] { inner_.ShowDigitDialog(); }); }
+  void MessageBox(const std::string& text, const std::string& caption) override {
+    Around("MessageBox", [&] { inner_.MessageBox(text, caption); });
+  }
+
+ private:
+  template <typename Call>
+  void Around(const char* name, Call call) {
+    hook_(name, When::Before);
+    call();
+    hook_(name, When::After);
+  }
+
+  Display& inner_;
+  Hook hook_;
+};
+
+// Plays the program's windows as they appear, for the start-up and exit tests:
+// acts on the main window once it shows, and answers the digit dialog with OK.
+class ProgramPlayer : public QObject {
+ public:
+  explicit ProgramPlayer(std::function<void(MainWindow&)> onMain);
+  QString startCaption;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void(MainWindow&)> onMain_;
+};
 
 }  // namespace vald::test

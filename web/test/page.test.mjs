@@ -229,7 +229,7 @@ describe('main window controls', () => {
     await page.locator('#start').click();
     assert.equal(await page.locator('#start').textContent(), 'Start');
     const paused = await ticks();
-    await page.waitForTimeout(500);
+    assert.deepEqual(await waitPastADueTick(page), { timerOn: false, queued: 0 }, 'the timer is off and no tick waits');
     assert.equal(await ticks(), paused, 'no tick while stopped');
 
     // The stats shown by the refresh of the last click on Start.
@@ -260,6 +260,36 @@ describe('main window controls', () => {
     await page.close();
   });
 });
+
+// Clicks Stop at the display call that records `line`, inside its tick: the page
+// takes the click at the tick's next message processing, before any later tick.
+async function stopAt(page, line) {
+  await page.evaluate((stopLine) => {
+    const game = window.valdrim;
+    const record = game.recordLine.bind(game);
+    let clicked = false;
+    game.recordLine = (recordedLine) => {
+      record(recordedLine);
+      if (recordedLine === stopLine && !clicked) {
+        clicked = true;
+        game.start.click();
+      }
+    };
+  }, line);
+}
+
+// Waits until a tick that fell due by now has been taken, had the timer been
+// running: a timeout of two intervals set now runs after every timeout due before
+// it, and the page then yields once more so that the program takes its input.
+// Returns whether the timer is on and how many inputs wait.
+async function waitPastADueTick(page) {
+  return page.evaluate(async () => {
+    const game = window.valdrim;
+    await new Promise((resolve) => setTimeout(resolve, 2 * game.timer.interval));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    return { timerOn: game.timer.on, queued: game.queue.codes.length };
+  });
+}
 
 // Every picture pixel must be a whole square of screen pixels of one colour.
 async function assertCrisp(page, element, scale) {
@@ -296,12 +326,14 @@ describe('a battle as the player sees it', () => {
         await page.locator('#digit-dialog').waitFor();
         await typeDigits(page, 0, '9182736450');
         await typeDigits(page, 1, '5647382910');
-        await page.locator('#ok').click();
         // Stopped in the tick of the first Max Hit on side Two, before the next tick redraws it.
+        await stopAt(page, 'overlay 1 6');
+        await page.locator('#ok').click();
         await page.waitForFunction(() => window.valdrim.recorded.includes('overlay 1 6'));
-        await page.locator('#start').click();
+        await waitPastADueTick(page);
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
         const lines = await recorded(page);
+        assert.equal(await page.locator('#start').textContent(), chinese ? '開始' : 'Start');
         assert.equal(lines.filter((line) => line === 'tick').length, lines.slice(0, lines.indexOf('overlay 1 6')).filter((line) => line === 'tick').length);
         // The mark's red background turned the white around the fighter red, and
         // red is now what shows through, wherever it lies: no red pixel shows.
