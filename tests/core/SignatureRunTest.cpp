@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "RunProgram.h"
+#include "../RunProgram.h"
 #include "sim/SimOptions.h"
 #include "sim/Simulator.h"
 #include "text/Texts.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "Draws.h"
-#include "RunProgram.h"
+#include "../RunProgram.h"
 #include "sim/SimOptions.h"
 #include "sim/Simulator.h"
 

@@ -2,12 +2,9 @@
 // answering at a shell.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "../RunProgram.h"
 #include "ui/windows/CommandLine.h"
 
 namespace vald::test {
@@ -75,23 +72,9 @@ TEST(CommandLine, Answers) {
   EXPECT_EQ(refused.err, QStringLiteral("valdrim: Unknown option 'bogus' (see valdrim --help)\n"));
 }
 
-struct ProgramRun {
-  int status;
-  std::string out;
-};
-
 // The program at a shell; redirect says which of its outputs is read.
 ProgramRun RunGame(const std::string& environment, const std::string& arguments, const char* redirect) {
-  const std::string command = "env " + environment + " " VALDRIM_GAME " " + arguments + " " + redirect;
-  ProgramRun r{-1, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return RunProgram("env " + environment + " " VALDRIM_GAME " " + arguments + " " + redirect);
 }
 
 const char kOutput[] = "2>/dev/null";

@@ -1,5 +1,5 @@
 // Runs a program through the shell and reads all it writes to standard output,
-// for the tests of valdrim-sim as a program.
+// for the tests of valdrim-sim and valdrim as programs.
 #pragma once
 
 #include <sys/wait.h>
