@@ -46,12 +46,7 @@ TEST(Simulator, SameClockAndDigitsGiveTheSameTrace) {
   const SimOptions a = Options({"1357924680", "8642097531", "5555555555"}, 43'210'000, 5);
   SimOptions b = a;
   b.clockStep = 1;
-  const std::string traceOfB = TraceOf(b);
-  // After another run in this process, and alone in a fresh valdrim-sim: only the
-  // options decide the trace, nothing left from an earlier run.
-  const std::string traceOfA = TraceOf(a);
-  EXPECT_EQ(traceOfA, RunSim("--trace --clock 43210000 --battles 5 1357924680 8642097531 5555555555").out);
-  EXPECT_NE(traceOfA, traceOfB);
+  EXPECT_NE(TraceOf(a), TraceOf(b));
   SimOptions zh = a;
   zh.language = Language::Chinese;
   const std::string chinese = TraceOf(zh);
@@ -130,6 +125,14 @@ TEST(Simulator, InvariantsHoldAfterEveryAction) {
     ASSERT_TRUE(display.TimerOn());
   }
   EXPECT_GT(ticks, 3000);
+}
+
+TEST(SimProgram, TraceDependsOnTheOptionsAlone) {
+  // After another run in this process, and alone in a fresh valdrim-sim: only the
+  // options decide the trace, nothing left from an earlier run.
+  TraceOf(Options({"0000000000", "9999999999"}, 7, 2));
+  const std::string inProcess = TraceOf(Options({"1357924680", "8642097531", "5555555555"}, 43'210'000, 5));
+  EXPECT_EQ(inProcess, RunSim("--trace --clock 43210000 --battles 5 1357924680 8642097531 5555555555").out);
 }
 
 TEST(SimProgram, ExitStatusAndOutput) {

@@ -335,10 +335,9 @@ TEST(SoftExtendedAgainstHardware, HardCases) {
   }
   // Two NaNs with the same payload: the positive one.
   c.AllBinary(SideBySide(Bits{0xffff, 0xc000000000000001u}), SideBySide(Bits{0x7fff, 0xc000000000000001u}));
-  // 21 / 20 x 200 + 10.
+  // 21 / 20 x 200 + 10, step by step beside the hardware (its value: WorkedExampleAndKnownBits).
   const SideBySide x = c.Add(c.Mul(c.Div(c.FromInt(21), c.FromInt(20)), c.FromInt(200)), c.FromInt(10));
   c.CheckTrunc(x);
-  EXPECT_EQ(x.soft().TruncToInt32(), 219);
   EXPECT_EQ(c.failures(), 0) << "of " << c.checked();
 }
 
