@@ -141,6 +141,12 @@ function nextTask() {
   });
 }
 
+// Once failure.js tells the player the game cannot go on, nothing of the
+// half-started game opens over or behind its message.
+function gameFailed() {
+  return document.getElementById('failure') !== null;
+}
+
 function modalOpen() {
   return document.querySelector('dialog[open]') !== null;
 }
@@ -313,6 +319,7 @@ class Page {
 
   // page::ShowBox(text, caption, yesNo), from MessageLoop::ShowBox: returns at once; the answer comes back as input.
   showBox(text, caption, yesNo) {
+    if (gameFailed()) return;
     const box = element('dialog', { className: 'box', parent: document.body, attributes: { role: 'alertdialog' } });
     const title = element('h2', { className: 'titlebar', text: caption, parent: box });
     const message = element('p', { className: 'message', text: text.replaceAll('\r\n', '\n'), parent: box });
@@ -360,6 +367,7 @@ class Page {
 
   // page::ShowMainWindow(captions, speedLabel, start), from PageMainWindow, once.
   showMainWindow(captions, speedLabel, start) {
+    if (gameFailed()) return;
     for (let side = 0; side < 2; ++side) {
       captions.forEach((caption, row) => {
         this.captionLabels[side][row].textContent = caption;
@@ -427,6 +435,7 @@ class Page {
 
   // page::ShowDialog(), from PageDigitDialog::ShowModal, which then runs a nested loop until it closes.
   showDialog() {
+    if (gameFailed()) return;
     this.dialog.showModal();
     this.ok.focus();
   }
