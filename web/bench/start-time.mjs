@@ -33,13 +33,22 @@ const markPromptPainted = () => {
   Object.defineProperty(window, 'promptPainted', { value: painted });
 };
 
+// Every file a browser may fetch, in the folders too; the ready-made .gz copies
+// are the same files again and do not count.
 function siteSize(directory) {
   let plain = 0;
   let gzip = 0;
-  for (const name of readdirSync(directory)) {
-    const bytes = readFileSync(join(directory, name));
-    plain += bytes.length;
-    gzip += gzipSync(bytes, { level: 9 }).length;
+  for (const entry of readdirSync(directory, { withFileTypes: true })) {
+    const path = join(directory, entry.name);
+    if (entry.isDirectory()) {
+      const inside = siteSize(path);
+      plain += inside.plain;
+      gzip += inside.gzip;
+    } else if (!entry.name.endsWith('.gz')) {
+      const bytes = readFileSync(path);
+      plain += bytes.length;
+      gzip += gzipSync(bytes, { level: 9 }).length;
+    }
   }
   return { plain, gzip };
 }

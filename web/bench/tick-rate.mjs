@@ -135,7 +135,7 @@ for (const site of sites) {
   site.server = await serveSite({ dir: site.dir });
   servers.push(site.server);
 }
-const browser = await launchBrowser();
+const browser = await launchBrowser({ serviceWorkers: 'block' });
 await browser.context.route('**/floor.html*', (route) => route.fulfill({ body: floorHtml, contentType: 'text/html' }));
 const results = { floor: [] };
 for (const site of sites) results[site.name] = [];
