@@ -38,6 +38,22 @@ struct BasicPixelBuffer {
 using PixelBuffer = BasicPixelBuffer<Pixel>;
 using ConstPixelBuffer = BasicPixelBuffer<const Pixel>;
 
+// The pixels of an image object that hands out its rows the way QImage does
+// (bits(), constBits(), width(), height(), bytesPerLine()) in a 32-bit format with
+// alpha on top, not copied. The view of a writable image takes bits() first: that
+// detaches a shared QImage, and bytesPerLine() is then that of its own copy.
+template <typename Image>
+PixelBuffer PixelsOf(Image& image) {
+  Pixel* bits = reinterpret_cast<Pixel*>(image.bits());
+  return {bits, image.width(), image.height(), image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(Pixel))};
+}
+
+template <typename Image>
+ConstPixelBuffer PixelsOf(const Image& image) {
+  return {reinterpret_cast<const Pixel*>(image.constBits()), image.width(), image.height(),
+          image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(Pixel))};
+}
+
 // A picture that owns its pixels, rows packed without gaps.
 class PixelImage {
  public:

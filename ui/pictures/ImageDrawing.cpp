@@ -19,17 +19,6 @@ QImage ToImage(const PixelImage& pixels) {
 
 }  // namespace
 
-PixelBuffer PixelsOf(QImage& image) {
-  // bits() first: it detaches, and bytesPerLine() is then that of our own copy.
-  Pixel* bits = reinterpret_cast<Pixel*>(image.bits());
-  return {bits, image.width(), image.height(), image.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel))};
-}
-
-ConstPixelBuffer PixelsOf(const QImage& image) {
-  return {reinterpret_cast<const Pixel*>(image.constBits()), image.width(), image.height(),
-          image.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel))};
-}
-
 QImage NewFighterImage() { return ToImage(NewFighterPicture()); }
 
 void DrawFighter(QImage& picture, const QImage& all, int side, int pose, int fighterClass) {

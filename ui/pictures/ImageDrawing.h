@@ -8,11 +8,6 @@
 
 namespace vald {
 
-// The pixels of an image in Format_RGB32, ARGB32 or ARGB32_Premultiplied, not
-// copied; the view of a writable image detaches it from the images it shares with.
-PixelBuffer PixelsOf(QImage& image);
-ConstPixelBuffer PixelsOf(const QImage& image);
-
 // A blank 48 x 48 fighter picture.
 QImage NewFighterImage();
 

@@ -3,20 +3,6 @@
 #include "frontend/SeeThrough.h"
 
 namespace vald {
-namespace {
-
-// The image's own pixels; it must hold 32-bit pixels with alpha on top.
-ConstPixelBuffer PixelsOf(const QImage& image) {
-  return {reinterpret_cast<const Pixel*>(image.constBits()), image.width(), image.height(),
-          image.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel))};
-}
-
-PixelBuffer PixelsOf(QImage& image) {
-  Pixel* bits = reinterpret_cast<Pixel*>(image.bits());
-  return {bits, image.width(), image.height(), image.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel))};
-}
-
-}  // namespace
 
 QRgb SeeThroughColour(const QImage& picture) { return picture.pixel(0, picture.height() - 1); }
 
