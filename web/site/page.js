@@ -416,8 +416,8 @@ class Page {
     this.valueLabels[side][row].textContent = text;
   }
 
-  // The program never hands a width below 0.
-  // page::SetBarWidth(side, row, width), from RefreshStats, when the width changes.
+  // page::SetBarWidth(side, row, width), from RefreshStats, when the width changes;
+  // never below 0.
   setBarWidth(side, row, width) {
     this.statBars[side][row].style.width = `${width}px`;
   }
