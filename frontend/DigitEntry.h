@@ -1,11 +1,14 @@
 // What the digit dialog does with its twenty boxes, whichever toolkit shows them:
 // the dialog of the windows and the dialog of the web page both hand their OK,
-// Random and close to it. Free of Qt, so that the page's build shares it.
+// Random, close and pastes to it. Free of Qt, so that the page's build shares it.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Game.h"
 
@@ -28,6 +31,13 @@ class DigitBoxes {
   ~DigitBoxes() = default;
 };
 
+// What a paste into a digit box came to.
+enum class Pasted {
+  Code,     // a code: one digit a box from the pasted one down
+  AsUsual,  // no code: the box pastes the text as any one-character box would
+  Refused,  // a greyed box, or no box at all: nothing changes
+};
+
 class DigitEntry {
  public:
   static constexpr int kRows = 10;
@@ -35,6 +45,7 @@ class DigitEntry {
   // Every stored digit starts at 0.
   DigitEntry(Game& game, DigitBoxes& boxes) : game_(game), boxes_(boxes) {
     for (auto& column : game_.state().Digits) column.fill(0);
+    for (auto& column : enabled_) column.fill(true);
   }
 
   // At every showing: the stored digits, and the winner of the last battle keeps
@@ -44,7 +55,8 @@ class DigitEntry {
     for (int side = 0; side < 2; ++side) {
       for (int row = 0; row < kRows; ++row) {
         boxes_.SetBoxText(side, row, std::to_string(state.Digits[side][row]));
-        boxes_.EnableBox(side, row, side != state.Attacker);
+        enabled_[side][row] = side != state.Attacker;
+        boxes_.EnableBox(side, row, enabled_[side][row]);
       }
     }
   }
@@ -81,6 +93,18 @@ class DigitEntry {
     if (runningFills_ == 0 && closeAsked_) Close();
   }
 
+  // A side's code pasted into one of its boxes: a text of 2 to 10 ASCII digits
+  // fills that box and the ones below it, one digit a box, and what passes the
+  // column's end is dropped. The text is UTF-8 from outside: any length, any bytes.
+  Pasted Paste(int side, int row, std::string_view text) {
+    if (side < 0 || side > 1 || row < 0 || row >= kRows || !enabled_[side][row]) return Pasted::Refused;
+    if (!IsDigitCode(text)) return Pasted::AsUsual;
+    for (size_t i = 0; i < text.size() && row + static_cast<int>(i) < kRows; ++i) {
+      boxes_.SetBoxText(side, row + static_cast<int>(i), std::string(1, text[i]));
+    }
+    return Pasted::Code;
+  }
+
   // Closes now, or when the Random fill that is running has ended.
   void Close() {
     if (runningFills_ > 0) {
@@ -93,9 +117,17 @@ class DigitEntry {
 
  private:
   static constexpr int kFillPasses = 10;
+  static constexpr size_t kShortestCode = 2;
+
+  static bool IsDigitCode(std::string_view text) {
+    if (text.size() < kShortestCode || text.size() > kRows) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  }
 
   Game& game_;
   DigitBoxes& boxes_;
+  // As the last showing left the boxes: the winner's column greyed.
+  std::array<std::array<bool, kRows>, 2> enabled_{};
   int runningFills_ = 0;
   bool closeAsked_ = false;
 };

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/ProcessMessages.h"
@@ -24,12 +23,6 @@ namespace vald {
 namespace {
 
 constexpr int kRows = DigitEntry::kRows;
-constexpr int kShortestCode = 2;
-
-bool IsDigitCode(const QString& text) {
-  if (text.size() < kShortestCode || text.size() > kRows) return false;
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 QPushButton* NewButton(QWidget* parent, const char* name, const std::string& caption, const layout::Place& place) {
   auto* button = new QPushButton(QString::fromStdString(caption), parent);
@@ -118,14 +111,10 @@ void DigitDialog::ProcessMessages() { vald::ProcessMessages(); }
 void DigitDialog::Hide() { QDialog::reject(); }
 
 bool DigitDialog::PasteDigits(QLineEdit& box) {
-  const QString code = QGuiApplication::clipboard()->text();
-  if (!box.isEnabled() || !IsDigitCode(code)) return false;
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < kRows; ++row) {
       if (DigitEdits[side][row] != &box) continue;
-      // One digit a box, down the column; what passes its end is dropped.
-      for (int i = 0; i < code.size() && row + i < kRows; ++i) DigitEdits[side][row + i]->setText(code.mid(i, 1));
-      return true;
+      return entry_.Paste(side, row, QGuiApplication::clipboard()->text().toStdString()) == Pasted::Code;
     }
   }
   return false;

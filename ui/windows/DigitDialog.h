@@ -40,8 +40,8 @@ class DigitDialog : public QDialog, private DigitBoxes {
   void ProcessMessages() override;
   void Hide() override;
 
-  // A pasted code of two to ten digits fills the box and the ones below it; false
-  // for anything else, which is pasted as usual.
+  // A pasted code fills the box and the ones below it; false for anything else,
+  // which the box pastes as usual (a greyed box takes nothing).
   bool PasteDigits(QLineEdit& box);
   void ShowBoxMenu(QLineEdit& box, const QPoint& globalPos);
 

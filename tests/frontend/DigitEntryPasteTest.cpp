@@ -1,0 +1,113 @@
+// The digit dialog's paste, one rule for the windows and the page: a code of 2 to
+// 10 ASCII digits fills the pasted box and the ones below it, one digit a box, and
+// what passes the column's end is dropped; any other text is the box's own paste;
+// a greyed box, or a box that is not there, takes nothing.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "frontend/DigitEntry.h"
+
+namespace vald {
+namespace {
+
+// The boxes as texts, [side][row].
+class BoxTexts final : public DigitBoxes {
+ public:
+  std::string Column(int side) const {
+    std::string column;
+    for (const std::string& text : texts[side]) column += text.empty() ? std::string("_") : text;
+    return column;
+  }
+
+  std::optional<int32_t> BoxValue(int, int) override { return std::nullopt; }
+  void SetBoxText(int side, int row, const std::string& text) override { texts[side][row] = text; }
+  void EnableBox(int, int, bool) override {}
+  void ShowError(const std::string&, const std::string&) override {}
+  void ProcessMessages() override {}
+  void Hide() override {}
+
+  std::array<std::array<std::string, DigitEntry::kRows>, 2> texts;
+};
+
+struct Paste {
+  const char* name;
+  std::string text;
+  int side, row;
+  Pasted result;
+  const char* column;  // the pasted side's ten boxes afterwards; every box shows 0 before
+};
+
+void PrintTo(const Paste& p, std::ostream* out) { *out << p.name; }
+
+constexpr const char* kUntouched = "0000000000";
+
+class DigitEntryPaste : public ::testing::TestWithParam<Paste> {};
+
+TEST_P(DigitEntryPaste, FillsDownwardsOnlyForACodeAndOnlyAnOpenBox) {
+  const Paste& p = GetParam();
+  SteppingClock clock(0, 0);
+  Game game(clock, Language::English);
+  // The second side won the last battle: its column is greyed.
+  game.state().Attacker = 1;
+  BoxTexts boxes;
+  DigitEntry entry(game, boxes);
+  entry.FormShow();
+
+  EXPECT_EQ(entry.Paste(p.side, p.row, p.text), p.result);
+  const int shown = p.side == 1 ? 1 : 0;
+  EXPECT_EQ(boxes.Column(shown), p.column);
+  EXPECT_EQ(boxes.Column(1 - shown), kUntouched);
+  // Only OK stores what the boxes show.
+  for (const auto& column : game.state().Digits) {
+    for (int32_t digit : column) EXPECT_EQ(digit, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, DigitEntryPaste,
+    ::testing::Values(
+        Paste{"TenDigitsAtTheTop", "9182736450", 0, 0, Pasted::Code, "9182736450"},
+        Paste{"TwoDigits", "42", 0, 3, Pasted::Code, "0004200000"},
+        Paste{"StopsAtTheColumnsEnd", "1234567890", 0, 6, Pasted::Code, "0000001234"},
+        Paste{"AtTheBottom", "98", 0, 9, Pasted::Code, "0000000009"},
+        Paste{"OneDigit", "7", 0, 2, Pasted::AsUsual, kUntouched},
+        Paste{"Nothing", "", 0, 2, Pasted::AsUsual, kUntouched},
+        Paste{"ElevenDigits", "12345678901", 0, 0, Pasted::AsUsual, kUntouched},
+        Paste{"ABlankInside", "12 34", 0, 0, Pasted::AsUsual, kUntouched},
+        Paste{"ATrailingLineBreak", "1234\n", 0, 0, Pasted::AsUsual, kUntouched},
+        Paste{"ASign", "-12", 0, 0, Pasted::AsUsual, kUntouched},
+        Paste{"ALetter", "x234567890", 0, 0, Pasted::AsUsual, kUntouched},
+        Paste{"ANulInside", std::string("12\0" "34", 5), 0, 0, Pasted::AsUsual, kUntouched},
+        Paste{"FullWidthDigits", "\xef\xbc\x91\xef\xbc\x92", 0, 1, Pasted::AsUsual, kUntouched},
+        Paste{"ArabicIndicDigits", "\xd9\xa1\xd9\xa2\xd9\xa3", 0, 1, Pasted::AsUsual, kUntouched},
+        Paste{"AGreyedBox", "1234567890", 1, 0, Pasted::Refused, kUntouched},
+        Paste{"AGreyedBoxNoCode", "7", 1, 4, Pasted::Refused, kUntouched},
+        Paste{"NoSuchRow", "12", 0, DigitEntry::kRows, Pasted::Refused, kUntouched},
+        Paste{"NoSuchRowAbove", "12", 0, -1, Pasted::Refused, kUntouched},
+        Paste{"NoSuchSide", "12", 2, 0, Pasted::Refused, kUntouched},
+        Paste{"NoSuchSideBelow", "12", -1, 0, Pasted::Refused, kUntouched}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// Greying follows the winner from showing to showing: the other column opens again.
+TEST(DigitEntryPaste, TheGreyedColumnIsTheLastShowingsWinners) {
+  SteppingClock clock(0, 0);
+  Game game(clock, Language::English);
+  BoxTexts boxes;
+  DigitEntry entry(game, boxes);
+  game.state().Attacker = 0;
+  entry.FormShow();
+  EXPECT_EQ(entry.Paste(0, 0, "55"), Pasted::Refused);
+  EXPECT_EQ(entry.Paste(1, 0, "55"), Pasted::Code);
+  game.state().Attacker = 1;
+  entry.FormShow();
+  EXPECT_EQ(entry.Paste(0, 0, "55"), Pasted::Code);
+  EXPECT_EQ(entry.Paste(1, 0, "55"), Pasted::Refused);
+  EXPECT_EQ(boxes.Column(0), "5500000000");
+  EXPECT_EQ(boxes.Column(1), "0000000000");
+}
+
+}  // namespace
+}  // namespace vald
