@@ -7,6 +7,9 @@
 EM_ASYNC_JS(int, web_wait_input, (), { return await Module.page.waitInput(); });
 EM_ASYNC_JS(void, web_yield, (), { await Module.page.yieldToPage(); });
 EM_JS(int, web_take_input, (), { return Module.page.takeInput(); });
+// Copies the oldest pasted text, cut to fit, into buffer; returns the bytes copied.
+EM_JS(int, web_take_pasted_text, (char* buffer, int size),
+      { return stringToUTF8(Module.page.takePastedText(), buffer, size); });
 
 EM_JS(int, web_scripted_clock, (), { return Module.page.script.clock; });
 EM_JS(int, web_scripted_clock_step, (), { return Module.page.script.clockStep; });
@@ -60,10 +63,26 @@ namespace vald::page {
 
 namespace {
 
+// The page keeps each paste's text until the program takes its input: taken here
+// for every paste, handled or not, so that each input meets its own text.
+std::string TakePastedText() {
+  std::string text(kLongestPaste + 1, '\0');
+  text.resize(static_cast<size_t>(web_take_pasted_text(text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
 Input Decode(int code) {
-  return Input{static_cast<InputKind>(code & ((1 << kInputKindBits) - 1)),
-               (code >> kInputKindBits) & ((1 << kInputKeyBits) - 1), ((code >> kInputCtrlShift) & 1) != 0,
-               ((code >> kInputAltShift) & 1) != 0};
+  Input input{};
+  input.kind = static_cast<InputKind>(code & ((1 << kInputKindBits) - 1));
+  input.key = (code >> kInputKindBits) & ((1 << kInputKeyBits) - 1);
+  input.ctrl = ((code >> kInputCtrlShift) & 1) != 0;
+  input.alt = ((code >> kInputAltShift) & 1) != 0;
+  if (input.kind == InputKind::DialogPaste) {
+    input.side = input.key >> kInputRowBits;
+    input.row = input.key & ((1 << kInputRowBits) - 1);
+    input.text = TakePastedText();
+  }
+  return input;
 }
 
 }  // namespace

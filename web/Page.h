@@ -19,7 +19,17 @@ struct Input {
   int key = 0;  // Key: the virtual-key code
   bool ctrl = false;
   bool alt = false;
+  // DialogPaste: the digit box, as the page names it, and the pasted text in
+  // UTF-8, cut to kLongestPaste bytes.
+  int side = 0;
+  int row = 0;
+  std::string text;
 };
+
+// Enough of a pasted text, from a clipboard that may hold anything, for what a
+// digit box makes of it: a code is far shorter, and a one-character box keeps the
+// first character, or nothing when all up to the cut are line breaks.
+inline constexpr int kLongestPaste = 65536;
 
 // Suspends the program (Asyncify) until the page has queued input, and takes it.
 Input WaitInput();

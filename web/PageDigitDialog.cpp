@@ -1,9 +1,12 @@
 #include "web/PageDigitDialog.h"
 
+#include "frontend/BrowserPaste.h"
 #include "web/Page.h"
 #include "web/StrToInt.h"
 
 namespace vald {
+
+static_assert(DigitEntry::kRows <= 1 << page::kInputRowBits, "a paste's input names every row");
 
 PageDigitDialog::PageDigitDialog(Game& game, MessageLoop& loop) : loop_(loop), entry_(game, *this) {
   page::CreateDialog(game.texts().Ui(kTextOK), game.texts().Ui(kTextRandom));
@@ -14,6 +17,10 @@ void PageDigitDialog::ShowModal() {
   open_ = true;
   page::ShowDialog();
   loop_.RunUntil([this] { return !open_; });
+}
+
+void PageDigitDialog::Paste(int side, int row, const std::string& text) {
+  if (entry_.Paste(side, row, text) == Pasted::AsUsual) SetBoxText(side, row, PastedIntoOneCharacterBox(text));
 }
 
 std::optional<int32_t> PageDigitDialog::BoxValue(int side, int row) { return StrToInt(page::DigitBoxText(side, row)); }

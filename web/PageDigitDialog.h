@@ -22,6 +22,10 @@ class PageDigitDialog : private DigitBoxes {
   void RandomClick() { entry_.RandomClick(); }
   // The close box: closes now, or when the Random fill that is running has ended.
   void Close() { entry_.Close(); }
+  // Every paste into a box comes here, the browser's own kept from it: a code fills
+  // the column, any other text is pasted as the browser would paste it over the
+  // box's selected digit, as a tapped or tabbed-into box has it.
+  void Paste(int side, int row, const std::string& text);
 
  private:
   std::optional<int32_t> BoxValue(int side, int row) override;

@@ -87,6 +87,9 @@ int main() {
       case page::InputKind::DialogClose:
         if (dialogTakesInput) dialog.Close();
         break;
+      case page::InputKind::DialogPaste:
+        if (dialogTakesInput) dialog.Paste(input.side, input.row, input.text);
+        break;
       case page::InputKind::BoxYes:
       case page::InputKind::BoxNo:
         break;

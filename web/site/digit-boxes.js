@@ -1,25 +1,11 @@
 // How the digit dialog's boxes take a side's code: a tapped box selects its
 // digit, so that typing replaces it, and a digit typed after a tap moves on to
-// the next box down the column; a pasted code of 2 to 10 digits fills the boxes
-// from the pasted one down, one digit a box, as the desktop dialog does.
+// the next box down the column. A paste is the program's: whether the text is a
+// code for the column or pastes as usual is decided there, after this event has
+// passed, so the browser's own paste never happens.
 
-const kShortestCode = 2;
-
-// A code that pastes down the column: only digits, from two up to a column's length.
-export function isDigitCode(text, rows) {
-  return text.length >= kShortestCode && text.length <= rows && /^[0-9]+$/.test(text);
-}
-
-// One digit a box from row down; what passes the column's end is dropped.
-// False when the box takes nothing or the text is no code: it pastes as usual.
-export function pasteDown(column, row, text) {
-  if (column[row].disabled || !isDigitCode(text, column.length)) return false;
-  for (let i = 0; i < text.length && row + i < column.length; ++i) column[row + i].value = text[i];
-  return true;
-}
-
-// columns: the boxes, [side][row].
-export function enterDigitsByColumn(columns) {
+// columns: the boxes, [side][row]; pasted(side, row, text) for every paste into one.
+export function enterDigitsByColumn(columns, pasted) {
   // Whether the last press on a box was a finger or a pen rather than a mouse.
   let tapped = false;
   columns.forEach((column, side) => {
@@ -42,7 +28,8 @@ export function enterDigitsByColumn(columns) {
         }
       });
       box.addEventListener('paste', (event) => {
-        if (pasteDown(columns[side], row, event.clipboardData.getData('text/plain'))) event.preventDefault();
+        event.preventDefault();
+        pasted(side, row, event.clipboardData?.getData('text/plain') ?? '');
       });
     });
   });

@@ -7,7 +7,7 @@ import Valdrim from './valdrim.mjs';
 import { ActionTimer, UpDown, virtualKey } from './controls.js';
 import { enterDigitsByColumn } from './digit-boxes.js';
 import { fitToScreen, rememberPlace } from './fit.js';
-import { Input, keyInput } from './input.js';
+import { Input, keyInput, pasteInput } from './input.js';
 
 const kStatRows = 10;
 const kFirstBarRow = 2;
@@ -291,7 +291,12 @@ class Page {
         this.digitBoxes[side].push(box);
       }
     }
-    enterDigitsByColumn(this.digitBoxes);
+    // The texts of the pastes queued, oldest first, until the program takes each.
+    this.pastedTexts = [];
+    enterDigitsByColumn(this.digitBoxes, (side, row, text) => {
+      this.pastedTexts.push(text);
+      this.queue.push(pasteInput(side, row));
+    });
   }
 
   // The calls of the program follow, in the order of Page.h, each named by the
@@ -458,6 +463,11 @@ class Page {
   // page::DigitBoxText(side, row), from OK's check of every box.
   digitBoxText(side, row) {
     return this.digitBoxes[side][row].value;
+  }
+
+  // From page::WaitInput() and page::TakeInput() when the input taken is a paste: its text.
+  takePastedText() {
+    return this.pastedTexts.shift() ?? '';
   }
 }
 

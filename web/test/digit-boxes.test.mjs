@@ -1,40 +1,41 @@
-// The digit dialog's paste down a column, as the desktop dialog pastes: one
-// digit a box from the pasted one down, only a code of 2 to 10 digits, never
-// into a disabled box.
+// The digit dialog's boxes hand every paste to the program with its box and text,
+// and keep the browser's own paste from the box: what the paste does is decided
+// by the program, which applies the same rule as the desktop dialog.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { isDigitCode, pasteDown } from '../site/digit-boxes.js';
+import { enterDigitsByColumn } from '../site/digit-boxes.js';
 
-function column(disabled = false) {
-  return Array.from({ length: 10 }, () => ({ value: '0', disabled }));
+class Box extends EventTarget {
+  value = '0';
+  disabled = false;
 }
 
-test('a code is 2 to 10 characters, digits only', () => {
-  const cases = [
-    ['12', true], ['1234567890', true], ['0000000000', true],
-    ['1', false], ['', false], ['12345678901', false], ['12a', false], [' 12', false], ['12\n', false], ['-12', false], ['１２', false],
-  ];
-  for (const [text, code] of cases) assert.equal(isDigitCode(text, 10), code, JSON.stringify(text));
-});
+function dialogBoxes() {
+  const columns = [0, 1].map(() => Array.from({ length: 10 }, () => new Box()));
+  const pastes = [];
+  enterDigitsByColumn(columns, (side, row, text) => pastes.push([side, row, text]));
+  return { columns, pastes };
+}
 
-test('pastes one digit a box down the column and drops what passes its end', () => {
-  const cases = [
-    { row: 0, text: '9182736450', after: '9182736450' },
-    { row: 3, text: '1234567', after: '0001234567' },
-    { row: 7, text: '123456', after: '0000000123' },
-    { row: 9, text: '12', after: '0000000001' },
-  ];
-  for (const { row, text, after } of cases) {
-    const boxes = column();
-    assert.equal(pasteDown(boxes, row, text), true, text);
-    assert.equal(boxes.map((box) => box.value).join(''), after, `${text} at row ${row}`);
-  }
-});
+function paste(box, clipboard) {
+  const event = new Event('paste', { cancelable: true });
+  event.clipboardData = clipboard === null ? null : { getData: (type) => (type === 'text/plain' ? clipboard : '') };
+  box.dispatchEvent(event);
+  return event.defaultPrevented;
+}
 
-test('anything else is left to the box: a lone digit, no code, a disabled column', () => {
-  for (const [boxes, text] of [[column(), '7'], [column(), '12x'], [column(), '12345678901'], [column(true), '1234567890']]) {
-    assert.equal(pasteDown(boxes, 2, text), false, text);
-    assert.equal(boxes.map((box) => box.value).join(''), '0000000000', text);
-  }
+test('every paste goes to the program with its box and text, and never into the box', () => {
+  const { columns, pastes } = dialogBoxes();
+  // A code, no code, nothing, a text no box could hold, and a paste with no clipboard at all.
+  const cases = [
+    [0, 0, '1234567890', '1234567890'],
+    [1, 3, '6x', '6x'],
+    [1, 9, '', ''],
+    [0, 5, '\u{1F600}\r\n'.repeat(3), '\u{1F600}\r\n'.repeat(3)],
+    [1, 0, null, ''],
+  ];
+  for (const [side, row, clipboard] of cases) assert.equal(paste(columns[side][row], clipboard), true, JSON.stringify(clipboard));
+  assert.deepEqual(pastes, cases.map(([side, row, , text]) => [side, row, text]));
+  assert.ok(columns.flat().every((box) => box.value === '0'));
 });

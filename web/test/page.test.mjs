@@ -184,6 +184,39 @@ describe('digit dialog', () => {
     assert.equal((await recorded(page))[1], 'dialog 0000000000 5555555555');
     await page.close();
   });
+
+  test('a text that is no code pastes as the browser itself pastes into a one-character box', kTimeout, async () => {
+    await browser.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    const page = await openGame(browser.context, site.url);
+    await page.locator('#start').click();
+    await page.locator('#digit-dialog').waitFor();
+    // A box like the digit boxes with the browser's own paste, inside the modal dialog to take the focus.
+    await page.evaluate(() => {
+      const twin = document.createElement('input');
+      twin.id = 'twin';
+      twin.maxLength = 1;
+      document.getElementById('digit-dialog-client').append(twin);
+    });
+    const twin = page.locator('#twin');
+    const box = digitBox(page, 0, 4);
+    const texts = ['', '7', '12345678901', '6x', ' 12', '\t5', '\n\nx', '\r12', '12\n', '\r\n', '\u{1F600}1', '\uFF11\uFF12', 'e\u0301', '\u00E9', 'x\u0000',
+      '5'.repeat(70_000), '\u00E9'.repeat(40_000)];
+    for (const text of texts) {
+      await page.evaluate((clip) => navigator.clipboard.writeText(clip), text);
+      for (const pasted of [twin, box]) {
+        await pasted.evaluate((input) => {
+          input.value = '0';
+        });
+        await pasted.focus();
+        await pasted.selectText();
+        await page.keyboard.press('Control+V');
+      }
+      // The program has taken the paste, and set the box in the same run.
+      await page.waitForFunction(() => window.valdrim.pastedTexts.length === 0);
+      assert.equal(await box.inputValue(), await twin.inputValue(), JSON.stringify(text));
+    }
+    await page.close();
+  });
 });
 
 describe('main window controls', () => {
