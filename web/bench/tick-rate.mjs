@@ -33,6 +33,14 @@ function actionsPerSecond(stamps) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// A player's mouse rests over the window while the battle runs, and the browser
+// then follows what passes under it after every change: both pages get it alike,
+// in the middle of their client area.
+async function restMouseOn(page, selector) {
+  const box = await page.locator(selector).boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+}
+
 // Samples the main thread's task time while `running` holds at both ends of a
 // sample: the share of wall time it was busy.
 async function busyShare(page, running) {
@@ -63,6 +71,7 @@ async function busyShare(page, running) {
 async function measureFloor(context, url, zoom) {
   const page = await context.newPage();
   await page.goto(`${url}floor.html?zoom=${zoom}`);
+  await restMouseOn(page, '#client');
   await page.evaluate(() => window.floor.start(1));
   // Looked at as often as the page is.
   const end = Date.now() + seconds * 1000;
@@ -113,6 +122,9 @@ async function measurePage(context, url) {
   await typeDigits(page, 0, kDigits[0]);
   await typeDigits(page, 1, kDigits[1]);
   await page.locator('#ok').click();
+  await restMouseOn(page, '#main-client');
+  // As the floor: the battle's first half second, with the dialog's closing, is left out.
+  await sleep(500);
   const busy = await busyShare(page, () => keepPlaying(page));
   // The speed box takes input only while no box or dialog is open.
   while (!(await keepPlaying(page))) await sleep(100);
