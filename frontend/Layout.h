@@ -1,7 +1,8 @@
 // Where every control of the main window and the digit dialog sits, in the
 // windows' own pixels (the client area's top-left is 0, 0). The Qt windows place
-// their widgets by this table; the page receives it from the engine at start
-// (ForEachPlace) and places its elements by it, so neither keeps a copy.
+// their widgets by this table; the page's build writes it into the page
+// (valdrim-page-data, through ForEachPlace), and the page places its elements by
+// it, so neither keeps a copy.
 #pragma once
 
 #include <string>

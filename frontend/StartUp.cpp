@@ -5,8 +5,11 @@
 
 namespace vald {
 
+LanguageQuestion AskedLanguage() { return {Big5ToUtf8(kLanguagePromptText), Big5ToUtf8(kLanguagePromptCaption)}; }
+
 Language ChooseLanguage(StartUpBoxes& boxes) {
-  const bool chinese = boxes.AskYesNo(Big5ToUtf8(kLanguagePromptText), Big5ToUtf8(kLanguagePromptCaption));
+  const LanguageQuestion question = AskedLanguage();
+  const bool chinese = boxes.AskYesNo(question.text, question.caption);
   const Language language = chinese ? Language::Chinese : Language::English;
   boxes.LanguageChosen(language);
   boxes.ShowOk(Big5ToUtf8(HelpText(language)), Big5ToUtf8(HelpCaption(language)));

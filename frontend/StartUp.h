@@ -22,6 +22,13 @@ class StartUpBoxes {
   ~StartUpBoxes() = default;
 };
 
+// The first question of every start, in both languages at once, as a Yes or No box.
+struct LanguageQuestion {
+  std::string text;
+  std::string caption;
+};
+LanguageQuestion AskedLanguage();
+
 // Yes chooses Traditional Chinese; No, or a closed box, English.
 Language ChooseLanguage(StartUpBoxes& boxes);
 

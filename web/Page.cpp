@@ -19,8 +19,6 @@ EM_JS(void, web_record_line, (const char* line), { Module.page.recordLine(UTF8To
 EM_JS(void, web_show_box, (const char* text, const char* caption, int yesNo),
       { Module.page.showBox(UTF8ToString(text), UTF8ToString(caption), yesNo !== 0); });
 
-EM_JS(void, web_place_control, (const char* id, int left, int top, int width, int height),
-      { Module.page.placeControl(UTF8ToString(id), left, top, width, height); });
 EM_JS(void, web_set_language, (const char* tag), { Module.page.setLanguage(UTF8ToString(tag)); });
 EM_JS(void, web_show_main_window, (const char* const* captions, const char* speedLabel, const char* start), {
   const texts = [];
@@ -111,10 +109,6 @@ void RecordLine(const std::string& line) { web_record_line(line.c_str()); }
 
 void ShowBox(const std::string& text, const std::string& caption, bool yesNo) {
   web_show_box(text.c_str(), caption.c_str(), yesNo ? 1 : 0);
-}
-
-void PlaceControl(const std::string& id, int left, int top, int width, int height) {
-  web_place_control(id.c_str(), left, top, width, height);
 }
 
 void SetLanguage(const std::string& tag) { web_set_language(tag.c_str()); }

@@ -48,14 +48,12 @@ void RecordLine(const std::string& line);
 
 // A modal box above everything the page shows: OK, or Yes and No. The page takes
 // it away when it is answered, and queues the answer as BoxYes (OK too) or BoxNo.
+// The first question of a start the page asks itself before the program runs;
+// asked for it, the page shows nothing more, and its answer is or will be queued.
 void ShowBox(const std::string& text, const std::string& caption, bool yesNo);
 
 // The language of the page's texts from now on, as a language tag.
 void SetLanguage(const std::string& tag);
-
-// Places the element named id (as the layout table names it) at left, top with
-// width and height; a width of 0 leaves it as wide as its content.
-void PlaceControl(const std::string& id, int left, int top, int width, int height);
 
 // The pictures the page decodes for the program, in the page's RGBA bytes.
 enum class Sheet { All, Images, Strip };

@@ -1,7 +1,6 @@
 #include "web/PageMainWindow.h"
 
 #include "frontend/Drawing.h"
-#include "frontend/Layout.h"
 #include "frontend/SeeThrough.h"
 #include "frontend/StatRows.h"
 
@@ -22,12 +21,6 @@ PageMainWindow::PageMainWindow(Clock& clock, Language language, MessageLoop& loo
   std::string captions[kStatRows];
   for (int row = 0; row < kStatRows; ++row) captions[row] = game_.texts().Ui(row);
   page::ShowMainWindow(captions, game_.texts().Ui(kTextSpeed), game_.texts().Ui(kTextStart));
-}
-
-void PlacePageControls() {
-  layout::ForEachPlace([](const std::string& id, const layout::Place& place) {
-    page::PlaceControl(id, place.left, place.top, place.width, place.height);
-  });
 }
 
 void PageMainWindow::SetFighterLeft(int side, int x) {

@@ -18,10 +18,6 @@
 
 namespace vald {
 
-// Places every control of the page's windows by the layout table. Done before
-// the first message box, so that the page zooms the boxes as it will the windows.
-void PlacePageControls();
-
 class PageMainWindow final : public Display {
  public:
   // The language has been chosen already; the clock reseeds the game's generator.

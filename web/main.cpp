@@ -43,7 +43,6 @@ class RecordLines final : public TraceLines {
 int main() {
   using namespace vald;
   MessageLoop loop;
-  PlacePageControls();
   PageStartUpBoxes startUpBoxes(loop);
   const Language language = ChooseLanguage(startUpBoxes);
 

@@ -1,10 +1,14 @@
 // Makes the folder to put on a web server from the parts of one build:
-//   node pack-site.mjs PARTS SITE
+//   node pack-site.mjs PARTS SITE PAGE-DATA
+// PAGE-DATA is the build's valdrim-page-data, run under Node.js: its layout
+// table and first question go into index.html, which also gets a modulepreload
+// for each module page.js imports, so that none waits for page.js to load.
 // index.html, the web app manifest and the service worker keep their names;
 // every other file goes into a folder named after the build's content, so a
 // browser can never pair a file of one build with a file of another. The
 // service worker caches exactly this build's files. Files that compress get a
 // .gz copy beside them for servers that serve those.
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { extname, join } from 'node:path';
@@ -35,7 +39,28 @@ function intoBuildFolder(html, folder, built) {
   return html.replace(/\b(src|href)="([^"/:]+)"/g, (whole, attribute, name) => (built.has(name) ? `${attribute}="${folder}/${name}"` : whole));
 }
 
-export function packSite(partsDir, siteDir) {
+// What the page shows before its engine has loaded, as the engine's tables say.
+function pageData(program) {
+  const json = execFileSync(process.execPath, [program], { encoding: 'utf8' }).trim();
+  const data = JSON.parse(json);
+  if (!Array.isArray(data.places) || typeof data.firstQuestion?.text !== 'string') throw new Error(`${program}: no page data`);
+  return json;
+}
+
+// The modules page.js imports by name.
+function importedModules(pageScript) {
+  return [...String(pageScript).matchAll(/^import .* from '\.\/([\w-]+\.js)';$/gm)].map((match) => match[1]);
+}
+
+function fillPage(html, data, modules) {
+  const filled = html
+    .replace('@PAGE_DATA@', data)
+    .replace('<!-- @MODULE_PRELOADS@ -->', modules.map((name) => `<link rel="modulepreload" href="${name}">`).join('\n'));
+  if (filled.includes('@PAGE_DATA@') || filled.includes('@MODULE_PRELOADS@')) throw new Error('index.html: a mark is left');
+  return filled;
+}
+
+export function packSite(partsDir, siteDir, pageDataProgram) {
   const parts = new Map(readdirSync(partsDir, { withFileTypes: true }).filter((entry) => entry.isFile())
     .map((entry) => [entry.name, readFileSync(join(partsDir, entry.name))]));
   for (const name of [...kRootFiles, kIconArt]) {
@@ -52,7 +77,8 @@ export function packSite(partsDir, siteDir) {
     icon.src = `${folder}/${icon.src}`;
   }
   const root = new Map([
-    ['index.html', Buffer.from(intoBuildFolder(String(parts.get('index.html')), folder, built))],
+    ['index.html', Buffer.from(intoBuildFolder(fillPage(String(parts.get('index.html')), pageData(pageDataProgram),
+      importedModules(parts.get('page.js'))), folder, built))],
     ['manifest.webmanifest', Buffer.from(`${JSON.stringify(manifest, null, 2)}\n`)],
   ]);
   const cached = ['index.html', 'manifest.webmanifest', ...[...built.keys()].map((name) => `${folder}/${name}`)];
@@ -76,11 +102,11 @@ export function packSite(partsDir, siteDir) {
 }
 
 if (process.argv[1] === new URL(import.meta.url).pathname) {
-  const [partsDir, siteDir] = process.argv.slice(2);
-  if (!partsDir || !siteDir) {
-    console.error('usage: node pack-site.mjs PARTS SITE');
+  const [partsDir, siteDir, pageDataProgram] = process.argv.slice(2);
+  if (!partsDir || !siteDir || !pageDataProgram) {
+    console.error('usage: node pack-site.mjs PARTS SITE PAGE-DATA');
     process.exit(2);
   }
-  const { folder, files, bytes, gzipBytes } = packSite(partsDir, siteDir);
+  const { folder, files, bytes, gzipBytes } = packSite(partsDir, siteDir, pageDataProgram);
   console.log(`site ${siteDir}: build ${folder}, ${files} files, ${bytes} bytes, ${gzipBytes} with gzip`);
 }

@@ -3,11 +3,11 @@
 // WebAssembly) reaches them. The program calls in; the page never calls the
 // program: what the player does is queued, and the program takes it from the
 // queue when it waits for input or processes messages.
-import Valdrim from './valdrim.mjs';
 import { ActionTimer, UpDown, virtualKey } from './controls.js';
 import { enterDigitsByColumn } from './digit-boxes.js';
 import { fitToScreen, rememberPlace } from './fit.js';
 import { Input, keyInput, pasteInput } from './input.js';
+import { NextFrame } from './next-frame.js';
 
 const kStatRows = 10;
 const kFirstBarRow = 2;
@@ -156,6 +156,7 @@ const kSheets = ['All.png', 'Images.png', 'Strip.png'];
 
 class Page {
   constructor() {
+    this.firstQuestion = null;
     // Decoded while the program loads and asks the first questions; the stat bars
     // show Progress.png itself, from the style sheet.
     // They lie beside this module, in the build's own folder.
@@ -169,10 +170,18 @@ class Page {
     this.timer = new ActionTimer(250, () => {
       if (!this.queue.has(Input.Tick)) this.queue.push(Input.Tick);
     });
-    this.fitPending = false;
+    this.nextFrame = new NextFrame();
     this.buildMainWindow();
     this.buildDialog();
+    // Written into the page by its build, from the engine's tables.
+    const data = JSON.parse(document.getElementById('page-data').textContent);
+    for (const [id, left, top, width, height] of data.places) place(document.getElementById(id), left, top, width, height);
+    this.fitToWindow();
     this.watchScreen();
+    // Asked before the program has loaded; the program's asking it shows nothing more.
+    const { text, caption } = data.firstQuestion;
+    this.showBox(text, caption, true);
+    this.firstQuestion = { text, caption };
   }
 
   // The windows follow the viewport, the device scale and the kind of pointer.
@@ -325,6 +334,10 @@ class Page {
   // page::ShowBox(text, caption, yesNo), from MessageLoop::ShowBox: returns at once; the answer comes back as input.
   showBox(text, caption, yesNo) {
     if (gameFailed()) return;
+    if (this.firstQuestion && yesNo && text === this.firstQuestion.text && caption === this.firstQuestion.caption) {
+      this.firstQuestion = null;
+      return;
+    }
     const box = element('dialog', { className: 'box', parent: document.body, attributes: { role: 'alertdialog' } });
     const title = element('h2', { className: 'titlebar', text: caption, parent: box });
     const message = element('p', { className: 'message', text: text.replaceAll('\r\n', '\n'), parent: box });
@@ -351,18 +364,6 @@ class Page {
     box.addEventListener('cancel', (event) => event.preventDefault());
     box.showModal();
     buttons.querySelector('button').focus();
-  }
-
-  // The windows are fitted once the program has placed every control in a row.
-  // page::PlaceControl(id, left, top, width, height), at start, once for each place of the layout table.
-  placeControl(id, left, top, width, height) {
-    place(document.getElementById(id), left, top, width, height);
-    if (this.fitPending) return;
-    this.fitPending = true;
-    queueMicrotask(() => {
-      this.fitPending = false;
-      this.fitToWindow();
-    });
   }
 
   // page::SetLanguage(tag), from the start-up once the language is chosen.
@@ -393,7 +394,7 @@ class Page {
 
   // page::SetFighterLeft(side, x): the display call, when the place changes.
   setFighterLeft(side, x) {
-    this.fighterViews[side].canvas.style.left = `${x}px`;
+    this.nextFrame.pixels(this.fighterViews[side].canvas, 'left', x);
   }
 
   // page::LoadSheet(sheet), from PageMainWindow once the pictures are decoded: one picture as RGBA bytes.
@@ -413,18 +414,18 @@ class Page {
 
   // page::SetStatus(text): the display call, when the line changes.
   setStatus(text) {
-    this.status.textContent = text;
+    this.nextFrame.text(this.status, text);
   }
 
   // page::SetValueLabel(side, row, text), from RefreshStats and the death text, when the text changes.
   setValueLabel(side, row, text) {
-    this.valueLabels[side][row].textContent = text;
+    this.nextFrame.text(this.valueLabels[side][row], text);
   }
 
   // page::SetBarWidth(side, row, width), from RefreshStats, when the width changes;
   // never below 0.
   setBarWidth(side, row, width) {
-    this.statBars[side][row].style.width = `${width}px`;
+    this.nextFrame.pixels(this.statBars[side][row], 'width', width);
   }
 
   // page::SetStartCaption(text): the display call.
@@ -481,4 +482,8 @@ const page = new Page();
 // Tests read the recorded display calls and the timer from here.
 window.valdrim = page;
 page.sheetsDecoded.catch((error) => failed('picture', error));
-Valdrim({ page }).catch((error) => failed('engine', error));
+// The engine's script loads beside this one and is not waited for: the page
+// lays out its windows and asks the first question meanwhile.
+import('./valdrim.mjs')
+  .then(({ default: Valdrim }) => Valdrim({ page }))
+  .catch((error) => failed('engine', error));

@@ -11,6 +11,7 @@ import { answerBox, launchBrowser, openGame, recorded, serveSite, simulatedTrace
 
 const kTimeout = { timeout: 180_000 };
 const partsDir = join(dirname(siteDir), 'parts');
+const pageDataProgram = join(dirname(siteDir), 'valdrim-page-data.js');
 
 let folder;
 
@@ -96,7 +97,7 @@ test('a new build replaces the old one whole, never mixing their files', kTimeou
   const nextParts = join(next, 'parts');
   cpSync(partsDir, nextParts, { recursive: true });
   writeFileSync(join(nextParts, 'style.css'), `${readFileSync(join(nextParts, 'style.css'), 'utf8')}\n/* the next build */\n`);
-  const { folder: newBuild } = packSite(nextParts, join(next, 'site'));
+  const { folder: newBuild } = packSite(nextParts, join(next, 'site'), pageDataProgram);
   assert.notEqual(newBuild, oldBuild);
 
   let server = await serveCopyOf(siteDir, 0);

@@ -77,6 +77,37 @@ describe('start-up', () => {
     assert.deepEqual(await page.locator('#side-one, #side-two').allTextContents(), ['One', 'Two']);
     await page.close();
   });
+
+  test('asks for the language before the engine has loaded, and an early answer holds', kTimeout, async () => {
+    // A browser of its own: nothing of the engine in its cache.
+    const fresh = await launchBrowser();
+    const page = await fresh.context.newPage();
+    let releaseEngine;
+    const engineHeld = new Promise((resolve) => {
+      releaseEngine = resolve;
+    });
+    await page.route('**/valdrim.wasm', async (route) => {
+      await engineHeld;
+      await route.continue();
+    });
+    await page.goto(site.url);
+    const prompt = page.locator('dialog.box[open]');
+    await prompt.waitFor();
+    assert.equal(await prompt.locator('h2').textContent(), 'Language [語言]');
+    // Modal and with the focus, as the boxes the engine asks for.
+    assert.equal(await prompt.evaluate((box) => box.matches(':modal') && box.contains(document.activeElement)), true);
+    await answerBox(page, 'Yes');
+    assert.equal(await page.locator('dialog.box[open]').count(), 0);
+    releaseEngine();
+    // The engine asks the same question, which is answered already: next comes the help, in Chinese.
+    assert.match(await page.locator('dialog.box[open] .message').textContent(), /^這是一個當你已經對巨大的遊戲感到恐懼時/);
+    assert.equal(await page.locator('dialog.box').count(), 1, 'the question is never asked twice');
+    await answerBox(page, 'OK');
+    await page.locator('#main-window').waitFor({ state: 'visible' });
+    assert.equal(await page.locator('#start').textContent(), '開始');
+    assert.deepEqual(fresh.errors, []);
+    await fresh.close();
+  });
 });
 
 // Plays whole battles as DialogPlayer does for the windows: the first showing
