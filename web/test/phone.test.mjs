@@ -208,6 +208,35 @@ describe('any screen', () => {
   }
 });
 
+describe('the speed arrows on the smallest phone', () => {
+  // Taps well off the drawn arrows, in CSS pixels from the arrows' middle: above
+  // their row, the up arrow's square; below the window, the down arrow's.
+  const taps = [
+    { name: 'above the row', dx: 0, dy: -22, speed: '251' },
+    { name: 'left of the middle, above the row', dx: -8, dy: -22, speed: '251' },
+    { name: 'on the up arrow', dx: 0, dy: -1, speed: '251' },
+    { name: 'on the down arrow', dx: 0, dy: 1, speed: '249' },
+    { name: 'below the window', dx: 0, dy: 'below', speed: '249' },
+    { name: 'right of the middle, below the window', dx: 8, dy: 'below', speed: '249' },
+  ];
+  for (const screen of screens.slice(0, 2)) {
+    test(`${screen.name}: a tap above the arrows steps up, below them down`, kTimeout, () => onScreen(screen, async ({ context }) => {
+      const page = await openGame(context, site.url);
+      const places = await page.evaluate(() => {
+        const arrows = document.getElementById('speed-arrows').getBoundingClientRect();
+        const window = document.getElementById('main-window').getBoundingClientRect();
+        return { x: arrows.left + arrows.width / 2, y: arrows.top + arrows.height / 2, windowBottom: window.bottom };
+      });
+      for (const tap of taps) {
+        await page.locator('#speed').fill('250');
+        const y = tap.dy === 'below' ? places.windowBottom + 8 : places.y + tap.dy;
+        await page.touchscreen.tap(places.x + tap.dx, y);
+        assert.equal(await page.locator('#speed').inputValue(), tap.speed, tap.name);
+      }
+    }));
+  }
+});
+
 describe('message boxes on a phone', () => {
   test('the language prompt fits and its buttons are a finger\'s size', kTimeout, () => onScreen(screens[0], async ({ context }) => {
     const page = context.pages()[0] ?? (await context.newPage());
