@@ -38,14 +38,17 @@ export async function serveSite({ dir = siteDir, port: wanted = 0 } = {}) {
 }
 
 // A fresh profile every time; no network but loopback is ever needed. A phone
-// is a small viewport with touch.
-export async function launchBrowser({ deviceScaleFactor = 1, viewport = { width: 1000, height: 620 }, touch = false, serviceWorkers = 'allow' } = {}) {
+// is a small viewport with touch. The device scale is emulated, which lays the
+// page out in CSS pixels and scales the result, every edge on a whole CSS pixel;
+// with `nativeScale` it is the browser's own, laid out in device pixels as on a
+// phone or a laptop set to 1.25 or 1.5.
+export async function launchBrowser({ deviceScaleFactor = 1, viewport = { width: 1000, height: 620 }, touch = false, serviceWorkers = 'allow', nativeScale = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'valdrim-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+      '--disable-component-update', '--disable-sync', ...(nativeScale ? [`--force-device-scale-factor=${deviceScaleFactor}`] : [])],
     viewport,
     deviceScaleFactor,
     hasTouch: touch,

@@ -22,8 +22,10 @@ after(async () => {
 const kTimeout = { timeout: 180_000 };
 const kTouchTarget = 24;
 
+// The browser's own device scale, as on the device: emulated, it would lay the
+// page out in CSS pixels and round every edge to one, never where a phone puts it.
 async function onScreen(screen, run) {
-  const device = await launchBrowser({ viewport: { width: screen.width, height: screen.height }, deviceScaleFactor: screen.scale, touch: screen.touch });
+  const device = await launchBrowser({ viewport: { width: screen.width, height: screen.height }, deviceScaleFactor: screen.scale, touch: screen.touch, nativeScale: true });
   try {
     await run(device);
     assert.deepEqual(device.errors, []);
@@ -50,77 +52,116 @@ async function assertNoPanning(page, selectors) {
   assert.deepEqual(fit.outside, []);
 }
 
-// The strip, cut from a screenshot in device pixels: it must start on a device
-// pixel and show each picture pixel as one uniform square of `block` pixels.
+// The main window's client area in a battle, cut from a screenshot in device
+// pixels with its text and controls hidden, so that only the pictures show:
+// the fighters, the strip and the stat bars. It must start on a device pixel
+// and show each window pixel as one uniform square of `block` device pixels.
 async function assertWholeDevicePixels(page, scale) {
-  const rect = await page.locator('#strip').evaluate((strip) => {
-    const { x, y, width, height } = strip.getBoundingClientRect();
+  const shown = await page.evaluate(() => ({
+    fighters: [...document.querySelectorAll('canvas.fighter')].filter((canvas) => !canvas.hidden).length,
+    bars: [...document.querySelectorAll('.bar')].filter((bar) => bar.offsetWidth > 0).length,
+  }));
+  assert.equal(shown.fighters, 2, 'both fighters show');
+  assert.ok(shown.bars > 0, 'the stat bars show');
+  const hidden = await page.addStyleTag({ content: '#main-client > :not(canvas, .bar) { visibility: hidden; }' });
+  const rect = await page.locator('#main-client').evaluate((client) => {
+    const { x, y, width, height } = client.getBoundingClientRect();
     return { x, y, width, height };
   });
   const device = Object.fromEntries(Object.entries(rect).map(([name, value]) => [name, value * scale]));
   // Layout keeps lengths in 64ths of a CSS pixel and painting rounds them to
   // device pixels: a quarter pixel off is still on its pixel.
-  for (const [name, value] of Object.entries(device)) assert.ok(Math.abs(value - Math.round(value)) < 0.25, `strip ${name} ${value} device pixels`);
-  const block = Math.round(device.width) / 437;
-  assert.ok(Number.isInteger(block) && block >= 1, `a picture pixel is ${block} device pixels wide`);
-  assert.equal(Math.round(device.height), 11 * block);
+  for (const [name, value] of Object.entries(device)) assert.ok(Math.abs(value - Math.round(value)) < 0.25, `client area ${name} ${value} device pixels`);
+  const block = Math.round(device.width) / 440;
+  assert.ok(Number.isInteger(block) && block >= 1, `a window pixel is ${block} device pixels wide`);
+  assert.equal(Math.round(device.height), 233 * block);
   const png = await page.screenshot();
-  // Which way the rounding went is the browser's: the strip is where one of the
+  await hidden.evaluate((style) => style.remove());
+  // Which way the rounding went is the browser's: the area is where one of the
   // neighbouring pixels puts it in whole blocks.
-  const mixed = await page.evaluate(async ({ data, left, top, width, height, size }) => {
+  const uneven = await page.evaluate(async ({ data, left, top, width, height, size }) => {
     const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))]));
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
     const context = canvas.getContext('2d');
     context.drawImage(bitmap, 0, 0);
     const unevenAt = (dx, dy) => {
       const pixels = context.getImageData(left + dx, top + dy, width, height).data;
-      let count = 0;
+      const at = [];
       for (let y = 0; y < height; ++y) {
         for (let x = 0; x < width; ++x) {
           const corner = ((y - (y % size)) * width + (x - (x % size))) * 4;
-          const at = (y * width + x) * 4;
-          if (pixels[at] !== pixels[corner] || pixels[at + 1] !== pixels[corner + 1] || pixels[at + 2] !== pixels[corner + 2]) ++count;
+          const here = (y * width + x) * 4;
+          if (pixels[here] !== pixels[corner] || pixels[here + 1] !== pixels[corner + 1] || pixels[here + 2] !== pixels[corner + 2]) at.push([x, y]);
         }
       }
-      return count;
+      return at;
     };
-    const counts = [];
-    for (const dy of [0, -1, 1]) for (const dx of [0, -1, 1]) counts.push(unevenAt(dx, dy));
-    return Math.min(...counts);
+    const found = [];
+    for (const dy of [0, -1, 1]) for (const dx of [0, -1, 1]) found.push(unevenAt(dx, dy));
+    const fewest = found.reduce((a, b) => (b.length < a.length ? b : a));
+    return { count: fewest.length, first: fewest.slice(0, 3) };
   }, { data: png.toString('base64'), left: Math.round(device.x), top: Math.round(device.y), width: Math.round(device.width), height: Math.round(device.height), size: block });
-  assert.equal(mixed, 0, `uneven blocks at device scale ${scale}`);
+  assert.equal(uneven.count, 0, `uneven blocks at device scale ${scale}, first at ${JSON.stringify(uneven.first)} (device pixels in the client area)`);
   return block;
 }
 
 // The area where a tap lands on the control, found by hit-testing every CSS
-// pixel around it: its width and height.
+// pixel around it: its width and height, and the side of the largest square
+// that lies wholly inside it.
 async function tapArea(page, selector) {
   return page.evaluate(({ wanted, reach }) => {
     const control = document.querySelector(wanted);
     const rect = control.getBoundingClientRect();
+    const x0 = Math.floor(rect.left - reach);
+    const y0 = Math.floor(rect.top - reach);
+    const columns = Math.ceil(rect.right + reach) - x0;
+    const rows = Math.ceil(rect.bottom + reach) - y0;
     let left = Infinity;
     let right = -Infinity;
     let top = Infinity;
     let bottom = -Infinity;
-    for (let y = Math.floor(rect.top - reach); y <= rect.bottom + reach; ++y) {
-      for (let x = Math.floor(rect.left - reach); x <= rect.right + reach; ++x) {
+    let square = 0;
+    // The side of the largest square of hits ending at each pixel of the row above.
+    let above = new Array(columns + 1).fill(0);
+    for (let row = 0; row < rows; ++row) {
+      const sides = new Array(columns + 1).fill(0);
+      for (let column = 0; column < columns; ++column) {
+        const x = x0 + column;
+        const y = y0 + row;
         const hit = document.elementFromPoint(x + 0.5, y + 0.5);
         if (hit !== control && !control.contains(hit)) continue;
         left = Math.min(left, x);
         right = Math.max(right, x + 1);
         top = Math.min(top, y);
         bottom = Math.max(bottom, y + 1);
+        sides[column + 1] = 1 + Math.min(sides[column], above[column], above[column + 1]);
+        square = Math.max(square, sides[column + 1]);
       }
+      above = sides;
     }
-    return { width: right - left, height: bottom - top };
-  }, { wanted: selector, reach: kTouchTarget });
+    return { width: right - left, height: bottom - top, square };
+  }, { wanted: selector, reach: 2 * kTouchTarget });
 }
 
 async function assertTargets(page, selectors) {
   for (const selector of selectors) {
     const area = await tapArea(page, selector);
-    assert.ok(area.width >= kTouchTarget && area.height >= kTouchTarget, `${selector}: ${area.width} x ${area.height} CSS px`);
+    assert.ok(area.square >= kTouchTarget, `${selector}: ${area.width} x ${area.height} CSS px, a square of ${area.square} inside`);
   }
+}
+
+// The arrows stay where the layout table puts them, on touch screens too: the
+// up arrow the top half of 81, 216, 19 x 12 in the window's pixels, the down
+// arrow the bottom half.
+async function assertArrowsInPlace(page, zoom) {
+  const places = await page.evaluate((scale) => {
+    const client = document.getElementById('main-client').getBoundingClientRect();
+    return ['speed-up', 'speed-down'].map((id) => {
+      const rect = document.getElementById(id).getBoundingClientRect();
+      return [rect.left - client.left, rect.top - client.top, rect.width, rect.height].map((length) => Math.round(length / scale * 100) / 100);
+    });
+  }, zoom);
+  assert.deepEqual(places, [[81, 216, 19, 6], [81, 222, 19, 6]]);
 }
 
 const kDigitBoxes = Array.from({ length: 20 }, (_, at) => `#digit-${Math.floor(at / 10)}-${at % 10}`);
@@ -141,24 +182,57 @@ const screens = [
 describe('any screen', () => {
   for (const screen of screens) {
     test(`${screen.name}: ${screen.width} x ${screen.height} at ${screen.scale}`, kTimeout, () => onScreen(screen, async ({ context }) => {
-      const page = await openGame(context, site.url);
+      const page = await openGame(context, site.url, { query: '?clock=1000&step=7&record' });
       await assertNoPanning(page, ['#main-window']);
-      // A zoom in thirds of a CSS pixel (device scale 3, or 1.5 at an even
-      // number of device pixels) is kept by layout in 64ths and still paints some
-      // uneven blocks: the zoom there is in whole device pixels, the art not yet.
-      // Halves, quarters and fifths (scales 1, 2, 1.25) are exact.
       const zoom = Number(await page.evaluate(() => document.body.style.zoom));
       assert.ok(Number.isInteger(Math.round(zoom * screen.scale * 1e4) / 1e4), `zoom ${zoom} is whole device pixels`);
-      if (Number.isInteger(zoom * 320)) {
-        const block = await assertWholeDevicePixels(page, screen.scale);
-        assert.equal(block, Math.round(zoom * screen.scale));
-      }
       if (screen.name === 'desktop at 1') assert.equal(zoom, 2, 'the desktop browser keeps its zoom');
-      if (screen.touch) await assertTargets(page, ['#start', '#speed']);
+      if (screen.touch) {
+        await assertTargets(page, ['#start', '#speed', '#speed-up', '#speed-down']);
+        await assertArrowsInPlace(page, zoom);
+      }
+      await page.locator('#speed').fill('60');
       await page.locator('#start').click();
       await page.locator('#digit-dialog').waitFor();
       await assertNoPanning(page, ['#main-window', '#digit-dialog', '#ok', '#random', '#digit-dialog-close', ...kDigitBoxes]);
       if (screen.touch) await assertTargets(page, ['#ok', '#random', '#digit-dialog-close', ...kDigitBoxes]);
+      // A long battle, stopped after a few actions.
+      await typeDigits(page, 0, '9876543210');
+      await typeDigits(page, 1, '0000000000');
+      await page.locator('#ok').click();
+      await page.waitForFunction(() => window.valdrim.recorded.filter((line) => line === 'tick').length >= 6);
+      await page.locator('#start').click();
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      assert.equal(await assertWholeDevicePixels(page, screen.scale), Math.round(zoom * screen.scale));
+    }));
+  }
+});
+
+describe('the speed arrows on the smallest phone', () => {
+  // Taps well off the drawn arrows, in CSS pixels from the arrows' middle: above
+  // their row, the up arrow's square; below the window, the down arrow's.
+  const taps = [
+    { name: 'above the row', dx: 0, dy: -22, speed: '251' },
+    { name: 'left of the middle, above the row', dx: -8, dy: -22, speed: '251' },
+    { name: 'on the up arrow', dx: 0, dy: -1, speed: '251' },
+    { name: 'on the down arrow', dx: 0, dy: 1, speed: '249' },
+    { name: 'below the window', dx: 0, dy: 'below', speed: '249' },
+    { name: 'right of the middle, below the window', dx: 8, dy: 'below', speed: '249' },
+  ];
+  for (const screen of screens.slice(0, 2)) {
+    test(`${screen.name}: a tap above the arrows steps up, below them down`, kTimeout, () => onScreen(screen, async ({ context }) => {
+      const page = await openGame(context, site.url);
+      const places = await page.evaluate(() => {
+        const arrows = document.getElementById('speed-arrows').getBoundingClientRect();
+        const window = document.getElementById('main-window').getBoundingClientRect();
+        return { x: arrows.left + arrows.width / 2, y: arrows.top + arrows.height / 2, windowBottom: window.bottom };
+      });
+      for (const tap of taps) {
+        await page.locator('#speed').fill('250');
+        const y = tap.dy === 'below' ? places.windowBottom + 8 : places.y + tap.dy;
+        await page.touchscreen.tap(places.x + tap.dx, y);
+        assert.equal(await page.locator('#speed').inputValue(), tap.speed, tap.name);
+      }
     }));
   }
 });
