@@ -4,7 +4,11 @@
 // for the built site and, when VALDRIM_BASELINE_SITE names another built site,
 // that one too, side by side.
 //
-//   node web/bench/start-time.mjs [loads, default 5]
+//   node web/bench/start-time.mjs [loads, default 5] [phone]
+//
+// With "phone", each load goes through a phone's slow connection as DevTools
+// emulates one (150 ms round trip, 1.6 Mbit/s down), where what a page waits
+// for before its first question weighs most.
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -12,6 +16,8 @@ import { gzipSync } from 'node:zlib';
 import { launchBrowser, serveSite, siteDir } from '../test/browser.mjs';
 
 const loads = Number(process.argv[2] ?? 5);
+const kPhoneNetwork = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+const network = process.argv[3] === 'phone' ? kPhoneNetwork : null;
 
 // Marks the end of the frame that first shows the prompt: a task queued from
 // that frame's animation callbacks runs once it has been painted.
@@ -58,6 +64,11 @@ async function promptTime(url) {
   try {
     const page = browser.context.pages()[0] ?? (await browser.context.newPage());
     await page.addInitScript(markPromptPainted);
+    if (network) {
+      const session = await browser.context.newCDPSession(page);
+      await session.send('Network.enable');
+      await session.send('Network.emulateNetworkConditions', network);
+    }
     await page.goto(url);
     return await page.evaluate(() => window.promptPainted);
   } finally {
@@ -81,7 +92,7 @@ try {
 } finally {
   for (const site of sites) site.server.close();
 }
-console.log(`prompt painted, median of ${loads} cold loads; site size in KB (1000 bytes)`);
+console.log(`prompt painted, median of ${loads} cold loads${network ? ' over a phone connection' : ''}; site size in KB (1000 bytes)`);
 console.log('name       prompt ms   of first   plain KB    gzip KB');
 const first = median(sites[0].times);
 for (const site of sites) {
