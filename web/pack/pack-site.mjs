@@ -1,8 +1,10 @@
 // Makes the folder to put on a web server from the parts of one build:
 //   node pack-site.mjs PARTS SITE PAGE-DATA
 // PAGE-DATA is the build's valdrim-page-data, run under Node.js: its layout
-// table and first question go into index.html, which also gets a modulepreload
-// for each module page.js imports, so that none waits for page.js to load.
+// table and first question go into index.html, the question also as a message
+// box made from the page's own template, so that it is painted at once.
+// index.html also gets a modulepreload for each module page.js imports, so
+// that none waits for page.js to load.
 // index.html, the web app manifest and the service worker keep their names;
 // every other file goes into a folder named after the build's content, so a
 // browser can never pair a file of one build with a file of another. The
@@ -44,7 +46,29 @@ function pageData(program) {
   const json = execFileSync(process.execPath, [program], { encoding: 'utf8' }).trim();
   const data = JSON.parse(json);
   if (!Array.isArray(data.places) || typeof data.firstQuestion?.text !== 'string') throw new Error(`${program}: no page data`);
-  return json;
+  return { json, data };
+}
+
+function escapeHtml(text) {
+  return text.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('>', '&gt;');
+}
+
+// Replaces what must be there exactly once.
+function replaceOnce(text, what, by, where) {
+  const at = text.indexOf(what);
+  if (at < 0 || text.indexOf(what, at + what.length) >= 0) throw new Error(`${where}: not one ${what}`);
+  return text.slice(0, at) + by + text.slice(at + what.length);
+}
+
+// The first question as the page's message box template makes it, open: its
+// texts filled in, Yes and No its buttons.
+function firstQuestionBox(html, { text, caption }) {
+  const template = /<template id="message-box">([\s\S]*?)<\/template>/.exec(html);
+  if (!template) throw new Error('index.html: no message box template');
+  let box = replaceOnce(template[1], '<dialog class="box"', '<dialog class="box" id="first-question" open', 'message box');
+  box = replaceOnce(box, '<h2 class="titlebar"></h2>', `<h2 class="titlebar">${escapeHtml(caption)}</h2>`, 'message box');
+  box = replaceOnce(box, '<p class="message"></p>', `<p class="message">${escapeHtml(text.replaceAll('\r\n', '\n'))}</p>`, 'message box');
+  return replaceOnce(box, '<button type="button" value="ok">OK</button>', '', 'message box');
 }
 
 // The modules page.js imports by name.
@@ -52,11 +76,13 @@ function importedModules(pageScript) {
   return [...String(pageScript).matchAll(/^import .* from '\.\/([\w-]+\.js)';$/gm)].map((match) => match[1]);
 }
 
-function fillPage(html, data, modules) {
+function fillPage(html, { json, data }, modules) {
   const filled = html
-    .replace('@PAGE_DATA@', data)
-    .replace('<!-- @MODULE_PRELOADS@ -->', modules.map((name) => `<link rel="modulepreload" href="${name}">`).join('\n'));
-  if (filled.includes('@PAGE_DATA@') || filled.includes('@MODULE_PRELOADS@')) throw new Error('index.html: a mark is left');
+    .replace('@PAGE_DATA@', () => json)
+    .replace('<!-- @FIRST_QUESTION@ -->', () => firstQuestionBox(html, data.firstQuestion))
+    .replace('<!-- @MODULE_PRELOADS@ -->', () => modules.filter((name) => !html.includes(`src="${name}"`))
+      .map((name) => `<link rel="modulepreload" href="${name}">`).join('\n'));
+  if (/@(PAGE_DATA|FIRST_QUESTION|MODULE_PRELOADS)@/.test(filled)) throw new Error('index.html: a mark is left');
   return filled;
 }
 

@@ -4,35 +4,16 @@
 // control reaches out to a finger's size past its drawn edges; nothing of the
 // layout moves.
 
-// The largest zoom, in CSS pixels a window pixel, a big monitor gets.
-const kMostZoom = 4;
+import { pageVariable, zoomToScreen } from './first-paint.js';
+
 // The smallest target a finger gets on a touch screen, in CSS pixels.
 const kTouchTarget = 24;
 
 const placed = new WeakMap();
 
-// Where the engine placed a control, in its window's pixels (page.js place()).
+// Where the layout table places a control, in its window's pixels (page.js place()).
 export function rememberPlace(control, left, top, width, height) {
   placed.set(control, { left, top, width, height });
-}
-
-function pageVariable(name) {
-  return Number.parseFloat(getComputedStyle(document.documentElement).getPropertyValue(name));
-}
-
-// The largest zoom at which a window of this outer size, with a margin around
-// it, fits the viewport: a whole number of device pixels a window pixel,
-// at least one.
-function deviceZoom(width, height, viewport, scale, margin) {
-  const fits = Math.min(viewport.width / (width + margin), viewport.height / (height + margin), kMostZoom);
-  return Math.max(1, Math.floor(fits * scale + 1e-9)) / scale;
-}
-
-// A window's outer size: its client area, the title bar and the frame.
-function outerSize(client) {
-  const frame = 2 * pageVariable('--frame');
-  const size = placed.get(client);
-  return { width: size.width + frame, height: size.height + frame + pageVariable('--titlebar-height') };
 }
 
 // The first place past `from` going one way (+1 or -1) where another of the
@@ -129,21 +110,10 @@ function roomBelow(client, zoom) {
   return Math.floor(innerHeight / zoom - bottom - 0.5);
 }
 
-// Zooms the main window (through the page) and the digit dialog to the
-// viewport, and gives the controls their reach on touch screens. The dialog on a
-// touch screen is as large as fits, edge to edge, so that its boxes are a finger apart.
+// Zooms everything to the viewport and gives the controls their reach on touch screens.
 export function fitToScreen({ mainClient, dialog, dialogClient, controls, dialogControls }) {
   if (!placed.has(mainClient) || !placed.has(dialogClient)) return;
-  const touch = matchMedia('(pointer: coarse)').matches;
-  document.documentElement.classList.toggle('touch', touch);
-  const viewport = { width: document.documentElement.clientWidth, height: innerHeight };
-  const main = outerSize(mainClient);
-  const zoom = deviceZoom(main.width, main.height, viewport, devicePixelRatio, 2 * pageVariable('--page-margin'));
-  document.body.style.zoom = String(zoom);
-  const boxes = outerSize(dialogClient);
-  const dialogZoom = touch ? Math.max(zoom, deviceZoom(boxes.width, boxes.height, viewport, devicePixelRatio, 0)) : zoom;
-  dialog.style.zoom = String(dialogZoom / zoom);
-  document.documentElement.style.setProperty('--box-zoom', String((touch ? Math.max(1, zoom) : zoom) / zoom));
+  const { zoom, dialogZoom, touch } = zoomToScreen(dialog);
   const arrows = document.getElementById('speed-arrows');
   const mainControls = controls.filter((control) => placed.has(control));
   const others = placed.has(arrows) ? [...mainControls, arrows] : mainControls;

@@ -8,6 +8,7 @@ import { enterDigitsByColumn } from './digit-boxes.js';
 import { fitToScreen, rememberPlace } from './fit.js';
 import { Input, keyInput, pasteInput } from './input.js';
 import { NextFrame } from './next-frame.js';
+import { pageData } from './first-paint.js';
 
 const kStatRows = 10;
 const kFirstBarRow = 2;
@@ -173,14 +174,18 @@ class Page {
     this.nextFrame = new NextFrame();
     this.buildMainWindow();
     this.buildDialog();
-    // Written into the page by its build, from the engine's tables.
-    const data = JSON.parse(document.getElementById('page-data').textContent);
-    for (const [id, left, top, width, height] of data.places) place(document.getElementById(id), left, top, width, height);
+    for (const [id, left, top, width, height] of pageData.places) place(document.getElementById(id), left, top, width, height);
     this.fitToWindow();
     this.watchScreen();
-    // Asked before the program has loaded; the program's asking it shows nothing more.
-    const { text, caption } = data.firstQuestion;
-    this.showBox(text, caption, true);
+    // Shown by index.html before this module ran, and asked here before the
+    // program has loaded; the program's asking it shows nothing more.
+    const { text, caption } = pageData.firstQuestion;
+    const asked = document.getElementById('first-question');
+    if (asked?.open && !gameFailed()) {
+      this.openBox(asked, text, caption, true);
+    } else {
+      this.showBox(text, caption, true);
+    }
     this.firstQuestion = { text, caption };
   }
 
@@ -338,22 +343,35 @@ class Page {
       this.firstQuestion = null;
       return;
     }
-    const box = element('dialog', { className: 'box', parent: document.body, attributes: { role: 'alertdialog' } });
-    const title = element('h2', { className: 'titlebar', text: caption, parent: box });
-    const message = element('p', { className: 'message', text: text.replaceAll('\r\n', '\n'), parent: box });
+    const box = document.getElementById('message-box').content.firstElementChild.cloneNode(true);
+    document.body.append(box);
+    this.openBox(box, text, caption, yesNo);
+  }
+
+  // Fills in a box made from the page's template, gives it its answers and opens
+  // it as a modal box with the focus on its first button.
+  openBox(box, text, caption, yesNo) {
+    const title = box.querySelector('.titlebar');
+    const message = box.querySelector('.message');
+    title.textContent = caption;
+    message.textContent = text.replaceAll('\r\n', '\n');
     title.id = `box-caption-${document.querySelectorAll('dialog.box').length}`;
     message.id = `${title.id}-text`;
     box.setAttribute('aria-labelledby', title.id);
     box.setAttribute('aria-describedby', message.id);
-    const buttons = element('div', { className: 'buttons', parent: box });
     const answer = (code) => {
       box.close();
       box.remove();
       this.queue.push(code);
     };
-    const choices = yesNo ? [['Yes', Input.BoxYes], ['No', Input.BoxNo]] : [['OK', Input.BoxYes]];
-    for (const [label, code] of choices) {
-      element('button', { text: label, parent: buttons, attributes: { type: 'button' } }).addEventListener('click', () => answer(code));
+    const answers = yesNo ? { yes: Input.BoxYes, no: Input.BoxNo } : { ok: Input.BoxYes };
+    for (const button of box.querySelectorAll('.buttons button')) {
+      const code = answers[button.value];
+      if (code === undefined) {
+        button.remove();
+      } else {
+        button.addEventListener('click', () => answer(code));
+      }
     }
     // Escape closes a box that has only OK; a Yes or No question needs its answer.
     box.addEventListener('keydown', (event) => {
@@ -362,8 +380,10 @@ class Page {
       if (!yesNo) answer(Input.BoxYes);
     });
     box.addEventListener('cancel', (event) => event.preventDefault());
+    // One shown open by index.html is not yet modal.
+    if (box.open) box.close();
     box.showModal();
-    buttons.querySelector('button').focus();
+    box.querySelector('.buttons button').focus();
   }
 
   // page::SetLanguage(tag), from the start-up once the language is chosen.

@@ -42,7 +42,7 @@ export async function serveSite({ dir = siteDir, port: wanted = 0 } = {}) {
 // page out in CSS pixels and scales the result, every edge on a whole CSS pixel;
 // with `nativeScale` it is the browser's own, laid out in device pixels as on a
 // phone or a laptop set to 1.25 or 1.5.
-export async function launchBrowser({ deviceScaleFactor = 1, viewport = { width: 1000, height: 620 }, touch = false, serviceWorkers = 'allow', nativeScale = false } = {}) {
+export async function launchBrowser({ deviceScaleFactor = 1, viewport = { width: 1000, height: 620 }, touch = false, serviceWorkers = 'allow', nativeScale = false, javaScript = true } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'valdrim-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
@@ -54,6 +54,7 @@ export async function launchBrowser({ deviceScaleFactor = 1, viewport = { width:
     hasTouch: touch,
     isMobile: touch,
     serviceWorkers,
+    javaScriptEnabled: javaScript,
   });
   const errors = [];
   context.on('weberror', (error) => errors.push(error.error().message));

@@ -63,6 +63,18 @@ describe('failures said plainly', () => {
   }
 });
 
+test('without JavaScript the page says what it needs and asks nothing', kTimeout, async () => {
+  const withoutScripts = await launchBrowser({ javaScript: false });
+  try {
+    const page = await withoutScripts.context.newPage();
+    await page.goto(site.url);
+    assert.match(await page.locator('body').innerText(), /runs in the page with JavaScript and WebAssembly/);
+    assert.equal(await page.locator('dialog.box').isVisible(), false, 'the first question, in the page from the start, is not shown');
+  } finally {
+    await withoutScripts.close();
+  }
+});
+
 // The live regions as the browser's accessibility tree has them.
 async function liveRegions(page) {
   const session = await page.context().newCDPSession(page);
