@@ -10,11 +10,13 @@ const kMostZoom = 4;
 
 export const pageData = JSON.parse(document.getElementById('page-data').textContent);
 
+const places = new Map(pageData.places.map(([id, left, top, width, height]) => [id, { left, top, width, height }]));
+
+// Where the layout table places the control of this id, in its window's pixels.
 export function placeOf(id) {
-  const found = pageData.places.find(([name]) => name === id);
-  if (!found) throw new Error(`no place for ${id}`);
-  const [, left, top, width, height] = found;
-  return { left, top, width, height };
+  const place = places.get(id);
+  if (!place) throw new Error(`no place for ${id}`);
+  return place;
 }
 
 export function pageVariable(name) {

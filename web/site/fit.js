@@ -4,25 +4,21 @@
 // control reaches out to a finger's size past its drawn edges; nothing of the
 // layout moves.
 
-import { pageVariable, zoomToScreen } from './first-paint.js';
+import { pageVariable, placeOf, zoomToScreen } from './first-paint.js';
 
 // The smallest target a finger gets on a touch screen, in CSS pixels.
 const kTouchTarget = 24;
 
-const placed = new WeakMap();
-
-// Where the layout table places a control, in its window's pixels (page.js place()).
-export function rememberPlace(control, left, top, width, height) {
-  placed.set(control, { left, top, width, height });
-}
+// Where the layout table places a control, in its window's pixels.
+const placed = (control) => placeOf(control.id);
 
 // The first place past `from` going one way (+1 or -1) where another of the
 // controls stands across the band [low, high) of the other axis, else `end`.
 function nearestOther(control, others, axis, from, way, end, low, high) {
   let limit = end;
   for (const other of others) {
-    const at = placed.get(other);
-    if (other === control || !at) continue;
+    if (other === control) continue;
+    const at = placed(other);
     const [start, length, crossStart, crossLength] = axis === 'x' ? [at.left, at.width, at.top, at.height] : [at.top, at.height, at.left, at.width];
     if (crossStart >= high || crossStart + crossLength <= low) continue;
     if (way > 0 && start >= from) limit = Math.min(limit, start);
@@ -34,8 +30,8 @@ function nearestOther(control, others, axis, from, way, end, low, high) {
 // How far each edge of a control reaches out so that it is a finger's size at
 // this zoom, kept inside its window's client area and off the other controls.
 function reach(control, client, zoom, others) {
-  const at = placed.get(control);
-  const area = placed.get(client);
+  const at = placed(control);
+  const area = placed(client);
   const spread = (start, length, lowest, highest) => {
     const missing = Math.max(0, kTouchTarget / zoom - length);
     let before = Math.min(missing / 2, start - lowest);
@@ -81,8 +77,8 @@ function setLayer(control, layer, left, top, place) {
 // window's bottom edge as far as the viewport has room, each by a square
 // (a layer of its own) on a bridge as wide as the arrows (a second layer).
 function reachOutArrows(arrows, client, zoom, rowTop, roomBelow) {
-  const at = placed.get(arrows);
-  const area = placed.get(client);
+  const at = placed(arrows);
+  const area = placed(client);
   const [up, down] = arrows.querySelectorAll('button');
   const half = at.height / 2;
   const size = kTouchTarget / zoom;
@@ -105,24 +101,21 @@ function reachOutArrows(arrows, client, zoom, rowTop, roomBelow) {
 
 // How far below the main window's client area the viewport goes, in the window's pixels.
 function roomBelow(client, zoom) {
-  const bottom = pageVariable('--page-margin') + pageVariable('--frame') + pageVariable('--titlebar-height') + placed.get(client).height;
+  const bottom = pageVariable('--page-margin') + pageVariable('--frame') + pageVariable('--titlebar-height') + placed(client).height;
   // Kept a little short of the edge, which layout may round down.
   return Math.floor(innerHeight / zoom - bottom - 0.5);
 }
 
 // Zooms everything to the viewport and gives the controls their reach on touch screens.
 export function fitToScreen({ mainClient, dialog, dialogClient, controls, dialogControls }) {
-  if (!placed.has(mainClient) || !placed.has(dialogClient)) return;
   const { zoom, dialogZoom, touch } = zoomToScreen(dialog);
   const arrows = document.getElementById('speed-arrows');
-  const mainControls = controls.filter((control) => placed.has(control));
-  const others = placed.has(arrows) ? [...mainControls, arrows] : mainControls;
+  const others = [...controls, arrows];
   let rowTop = Infinity;
-  for (const control of mainControls) {
+  for (const control of controls) {
     const { top } = reachOut(control, mainClient, zoom, touch, others);
-    rowTop = Math.min(rowTop, placed.get(control).top - top);
+    rowTop = Math.min(rowTop, placed(control).top - top);
   }
-  if (touch && placed.has(arrows)) reachOutArrows(arrows, mainClient, zoom, rowTop, roomBelow(mainClient, zoom));
-  const boxControls = dialogControls.filter((control) => placed.has(control));
-  for (const control of boxControls) reachOut(control, dialogClient, dialogZoom, touch, boxControls);
+  if (touch) reachOutArrows(arrows, mainClient, zoom, rowTop, roomBelow(mainClient, zoom));
+  for (const control of dialogControls) reachOut(control, dialogClient, dialogZoom, touch, dialogControls);
 }

@@ -1,11 +1,12 @@
 // What the main window shows changes when the browser next paints. Between two
-// frames the program may change a label or a place many times (at the fastest
-// speed a frame spans several actions); only the last change of each is ever
-// seen, so only that one reaches the page.
+// frames the program may change a label, a place or a picture many times (at the
+// fastest speed a frame spans several actions); only the last change of each is
+// ever seen, so only that one reaches the page.
 export class NextFrame {
   constructor() {
     this.texts = new Map();
     this.styles = new Map();
+    this.pictures = new Set();
     this.pending = false;
   }
 
@@ -22,6 +23,12 @@ export class NextFrame {
       this.styles.set(element, changes);
     }
     changes[property] = value;
+    this.request();
+  }
+
+  // A picture control with a new picture, shown by its show().
+  picture(view) {
+    this.pictures.add(view);
     this.request();
   }
 
@@ -45,7 +52,9 @@ export class NextFrame {
     for (const [element, changes] of this.styles) {
       for (const [property, value] of Object.entries(changes)) element.style[property] = `${value}px`;
     }
+    for (const view of this.pictures) view.show();
     this.texts.clear();
     this.styles.clear();
+    this.pictures.clear();
   }
 }

@@ -5,7 +5,7 @@
 // queue when it waits for input or processes messages.
 import { ActionTimer, UpDown, virtualKey } from './controls.js';
 import { enterDigitsByColumn } from './digit-boxes.js';
-import { fitToScreen, rememberPlace } from './fit.js';
+import { fitToScreen } from './fit.js';
 import { Input, keyInput, pasteInput } from './input.js';
 import { NextFrame } from './next-frame.js';
 import { pageData } from './first-paint.js';
@@ -27,7 +27,6 @@ function element(tag, { className, id, text, parent, attributes = {} } = {}) {
 // Places a control as the engine's layout table says; a width of 0 leaves it as
 // wide as its content (a label) or its value (a stat bar).
 function place(control, left, top, width, height) {
-  rememberPlace(control, left, top, width, height);
   control.style.left = `${left}px`;
   control.style.top = `${top}px`;
   if (width > 0) control.style.width = `${width}px`;
@@ -49,13 +48,13 @@ async function loadPicture(url) {
 }
 
 // A picture control: shows the last picture the program handed it, see-through
-// already applied, when the browser next paints.
+// already applied, when the browser next paints (nextFrame).
 class PictureView {
-  constructor(canvas) {
+  constructor(canvas, nextFrame) {
     this.canvas = canvas;
     this.context = canvas.getContext('2d');
+    this.nextFrame = nextFrame;
     this.image = null;
-    this.showPending = false;
   }
 
   set(bytes, width, height) {
@@ -65,13 +64,10 @@ class PictureView {
       this.canvas.height = height;
     }
     this.image.data.set(bytes);
-    if (this.showPending) return;
-    this.showPending = true;
-    requestAnimationFrame(() => this.show());
+    this.nextFrame.picture(this);
   }
 
   show() {
-    this.showPending = false;
     this.context.putImageData(this.image, 0, 0);
     if (this.canvas.hidden) this.canvas.hidden = false;
   }
@@ -180,12 +176,7 @@ class Page {
     // Shown by index.html before this module ran, and asked here before the
     // program has loaded; the program's asking it shows nothing more.
     const { text, caption } = pageData.firstQuestion;
-    const asked = document.getElementById('first-question');
-    if (asked?.open && !gameFailed()) {
-      this.openBox(asked, text, caption, true);
-    } else {
-      this.showBox(text, caption, true);
-    }
+    if (!gameFailed()) this.openBox(document.getElementById('first-question'), text, caption, true);
     this.firstQuestion = { text, caption };
   }
 
@@ -218,7 +209,7 @@ class Page {
 
     this.status = document.getElementById('status');
     this.speedLabel = document.getElementById('speed-label');
-    this.strip = new PictureView(document.getElementById('strip'));
+    this.strip = new PictureView(document.getElementById('strip'), this.nextFrame);
 
     this.start = document.getElementById('start');
     this.start.addEventListener('click', () => this.queue.push(Input.Start));
@@ -261,7 +252,7 @@ class Page {
     const fighter = element('canvas', { className: 'fighter', id: `fighter-${side}`, parent: this.client, attributes: { width: 48, height: 48, role: 'img' } });
     fighter.setAttribute('aria-label', side === 0 ? 'One' : 'Two');
     fighter.hidden = true;
-    this.fighterViews.push(new PictureView(fighter));
+    this.fighterViews.push(new PictureView(fighter, this.nextFrame));
 
     for (let row = 0; row < kStatRows; ++row) {
       // Read on demand, not announced: the status line says what happened.
