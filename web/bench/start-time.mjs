@@ -25,11 +25,9 @@ const markPromptPainted = () => {
   const painted = new Promise((resolve) => {
     const look = () => {
       if (document.querySelector('dialog.box[open]')) {
-        requestAnimationFrame(() => {
-          const channel = new MessageChannel();
-          channel.port1.onmessage = () => resolve(performance.now());
-          channel.port2.postMessage(null);
-        });
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now());
+        channel.port2.postMessage(null);
       } else {
         requestAnimationFrame(look);
       }
