@@ -4,7 +4,10 @@
 // table and first question go into index.html, the question also as a message
 // box made from the page's own template, so that it is painted at once.
 // index.html also gets a modulepreload for each module page.js imports, so
-// that none waits for page.js to load.
+// that none waits for page.js to load, and the style sheet and script its
+// first paint needs written into it (marked data-inline), so that its first
+// paint waits for no other file; a content security policy in it allows that
+// one script by its hash.
 // index.html, the web app manifest and the service worker keep their names;
 // every other file goes into a folder named after the build's content, so a
 // browser can never pair a file of one build with a file of another. The
@@ -71,6 +74,32 @@ function firstQuestionBox(html, { text, caption }) {
   return replaceOnce(box, '<button type="button" value="ok">OK</button>', '', 'message box');
 }
 
+// The files index.html marks to be written into it: style sheets and classic scripts.
+const kInlined = /<link rel="stylesheet" href="([\w.-]+)" data-inline>|<script src="([\w.-]+)" data-inline><\/script>/g;
+
+function inlinedFiles(html) {
+  return [...html.matchAll(kInlined)].map((match) => match[1] ?? match[2]);
+}
+
+// Writes the marked files into the page, a style sheet's pictures named in the
+// build's folder, and allows the scripts by their hashes and WebAssembly.
+function inlineFiles(html, parts, folder, built) {
+  const hashes = [];
+  const filled = html.replace(kInlined, (whole, sheet, script) => {
+    const name = sheet ?? script;
+    let text = String(parts.get(name));
+    if (/<\/(style|script)/i.test(text)) throw new Error(`${name}: cannot be written into index.html`);
+    if (sheet) {
+      text = text.replace(/url\(([^)"'/:]+)\)/g, (url, file) => (built.has(file) ? `url(${folder}/${file})` : url));
+      return `<style>\n${text}</style>`;
+    }
+    const body = `\n${text}`;
+    hashes.push(`'sha256-${createHash('sha256').update(body).digest('base64')}'`);
+    return `<script>${body}</script>`;
+  });
+  return replaceOnce(filled, '@SCRIPT_POLICY@', ["script-src 'self' 'wasm-unsafe-eval'", ...hashes].join(' '), 'index.html');
+}
+
 // The modules page.js imports by name.
 function importedModules(pageScript) {
   return [...String(pageScript).matchAll(/^import .* from '\.\/([\w-]+\.js)';$/gm)].map((match) => match[1]);
@@ -94,7 +123,12 @@ export function packSite(partsDir, siteDir, pageDataProgram) {
   }
   const folder = buildName(parts);
 
-  const built = new Map([...parts].filter(([name]) => !kRootFiles.includes(name)));
+  const page = String(parts.get('index.html'));
+  const inlined = inlinedFiles(page);
+  for (const name of inlined) {
+    if (!parts.has(name)) throw new Error(`${partsDir}: ${name} is missing`);
+  }
+  const built = new Map([...parts].filter(([name]) => !kRootFiles.includes(name) && !inlined.includes(name)));
   for (const { name, factor } of kIcons) built.set(name, scalePng(parts.get(kIconArt), factor));
 
   const manifest = JSON.parse(parts.get('manifest.webmanifest'));
@@ -103,8 +137,8 @@ export function packSite(partsDir, siteDir, pageDataProgram) {
     icon.src = `${folder}/${icon.src}`;
   }
   const root = new Map([
-    ['index.html', Buffer.from(intoBuildFolder(fillPage(String(parts.get('index.html')), pageData(pageDataProgram),
-      importedModules(parts.get('page.js'))), folder, built))],
+    ['index.html', Buffer.from(inlineFiles(intoBuildFolder(fillPage(page, pageData(pageDataProgram),
+      importedModules(parts.get('page.js'))), folder, built), parts, folder, built))],
     ['manifest.webmanifest', Buffer.from(`${JSON.stringify(manifest, null, 2)}\n`)],
   ]);
   const cached = ['index.html', 'manifest.webmanifest', ...[...built.keys()].map((name) => `${folder}/${name}`)];

@@ -1,59 +1,75 @@
-// What the page's first paint needs, in one small module with no imports, so
-// that index.html can hold its first paint for it alone: the data the build
-// wrote into the page from the engine's own tables (the place of every control,
-// the first question of a start), and the zoom of the windows and boxes to the
-// screen. Run, it zooms them at once, so the first question, already in
-// index.html, is painted at the size it keeps.
+// What the page's first paint needs: the data the build wrote into the page
+// from the engine's own tables (the place of every control, the first question
+// of a start), and the zoom of the windows and boxes to the screen. A classic
+// script that the build writes into index.html itself, after the first
+// question: it zooms the windows at once, while the page is still being read,
+// so the question is painted at the size it keeps without waiting for a file.
+// The modules reach what it holds through `window.firstPaint`.
+'use strict';
 
-// The largest zoom, in CSS pixels a window pixel, a big monitor gets.
-const kMostZoom = 4;
+window.firstPaint = (() => {
+  // The largest zoom, in CSS pixels a window pixel, a big monitor gets.
+  const kMostZoom = 4;
 
-export const pageData = JSON.parse(document.getElementById('page-data').textContent);
+  const pageData = JSON.parse(document.getElementById('page-data').textContent);
 
-const places = new Map(pageData.places.map(([id, left, top, width, height]) => [id, { left, top, width, height }]));
+  const places = new Map(pageData.places.map(([id, left, top, width, height]) => [id, { left, top, width, height }]));
 
-// Where the layout table places the control of this id, in its window's pixels.
-export function placeOf(id) {
-  const place = places.get(id);
-  if (!place) throw new Error(`no place for ${id}`);
-  return place;
-}
+  // Where the layout table places the control of this id, in its window's pixels.
+  function placeOf(id) {
+    const place = places.get(id);
+    if (!place) throw new Error(`no place for ${id}`);
+    return place;
+  }
 
-export function pageVariable(name) {
-  return Number.parseFloat(getComputedStyle(document.documentElement).getPropertyValue(name));
-}
+  function pageVariable(name) {
+    return Number.parseFloat(getComputedStyle(document.documentElement).getPropertyValue(name));
+  }
 
-// The largest zoom at which a window of this outer size, with a margin around
-// it, fits the viewport: a whole number of device pixels a window pixel,
-// at least one.
-function deviceZoom(width, height, viewport, scale, margin) {
-  const fits = Math.min(viewport.width / (width + margin), viewport.height / (height + margin), kMostZoom);
-  return Math.max(1, Math.floor(fits * scale + 1e-9)) / scale;
-}
+  // The window's size. Reading it lays the page out, which is all but free
+  // with the body out of the layout for that moment: the first real layout
+  // then comes with the zoom set, and shapes the texts once.
+  function viewportSize() {
+    const body = document.body.style;
+    const display = body.display;
+    body.display = 'none';
+    const size = { width: innerWidth, height: innerHeight };
+    body.display = display;
+    return size;
+  }
 
-// A window's outer size from its client area's: the title bar and the frame.
-function outerSize(client) {
-  const frame = 2 * pageVariable('--frame');
-  return { width: client.width + frame, height: client.height + frame + pageVariable('--titlebar-height') };
-}
+  // The largest zoom at which a window of this outer size, with a margin around
+  // it, fits the viewport: a whole number of device pixels a window pixel,
+  // at least one.
+  function deviceZoom(width, height, viewport, scale, margin) {
+    const fits = Math.min(viewport.width / (width + margin), viewport.height / (height + margin), kMostZoom);
+    return Math.max(1, Math.floor(fits * scale + 1e-9)) / scale;
+  }
 
-// Zooms the main window (through the page), the digit dialog and the message
-// boxes to the viewport, every zoom in whole device pixels a window pixel; on
-// touch screens the dialog is as large as fits, edge to edge, so that its boxes
-// are a finger apart. Returns the zooms.
-export function zoomToScreen(dialog) {
-  const touch = matchMedia('(pointer: coarse)').matches;
-  document.documentElement.classList.toggle('touch', touch);
-  // The window's own size: reading the page's would lay it out before its zoom is set.
-  const viewport = { width: innerWidth, height: innerHeight };
-  const main = outerSize(placeOf('main-client'));
-  const zoom = deviceZoom(main.width, main.height, viewport, devicePixelRatio, 2 * pageVariable('--page-margin'));
-  document.body.style.zoom = String(zoom);
-  const boxes = outerSize(placeOf('digit-dialog-client'));
-  const dialogZoom = touch ? Math.max(zoom, deviceZoom(boxes.width, boxes.height, viewport, devicePixelRatio, 0)) : zoom;
-  dialog.style.zoom = String(dialogZoom / zoom);
-  document.documentElement.style.setProperty('--box-zoom', String((touch ? Math.max(1, zoom) : zoom) / zoom));
-  return { zoom, dialogZoom, touch };
-}
+  // A window's outer size from its client area's: the title bar and the frame.
+  function outerSize(client) {
+    const frame = 2 * pageVariable('--frame');
+    return { width: client.width + frame, height: client.height + frame + pageVariable('--titlebar-height') };
+  }
 
-zoomToScreen(document.getElementById('digit-dialog'));
+  // Zooms the main window (through the page), the digit dialog and the message
+  // boxes to the viewport, every zoom in whole device pixels a window pixel; on
+  // touch screens the dialog is as large as fits, edge to edge, so that its boxes
+  // are a finger apart. Returns the zooms.
+  function zoomToScreen(dialog) {
+    const touch = matchMedia('(pointer: coarse)').matches;
+    document.documentElement.classList.toggle('touch', touch);
+    const viewport = viewportSize();
+    const main = outerSize(placeOf('main-client'));
+    const zoom = deviceZoom(main.width, main.height, viewport, devicePixelRatio, 2 * pageVariable('--page-margin'));
+    document.body.style.zoom = String(zoom);
+    const boxes = outerSize(placeOf('digit-dialog-client'));
+    const dialogZoom = touch ? Math.max(zoom, deviceZoom(boxes.width, boxes.height, viewport, devicePixelRatio, 0)) : zoom;
+    dialog.style.zoom = String(dialogZoom / zoom);
+    document.documentElement.style.setProperty('--box-zoom', String((touch ? Math.max(1, zoom) : zoom) / zoom));
+    return { zoom, dialogZoom, touch };
+  }
+
+  zoomToScreen(document.getElementById('digit-dialog'));
+  return Object.freeze({ pageData, placeOf, pageVariable, zoomToScreen });
+})();

@@ -4,7 +4,8 @@
 // control reaches out to a finger's size past its drawn edges; nothing of the
 // layout moves.
 
-import { pageVariable, placeOf, zoomToScreen } from './first-paint.js';
+// Written into index.html by the build, run before any module.
+const { pageVariable, placeOf, zoomToScreen } = window.firstPaint;
 
 // The smallest target a finger gets on a touch screen, in CSS pixels.
 const kTouchTarget = 24;

@@ -8,7 +8,9 @@ import { enterDigitsByColumn } from './digit-boxes.js';
 import { fitToScreen } from './fit.js';
 import { Input, keyInput, pasteInput } from './input.js';
 import { NextFrame } from './next-frame.js';
-import { pageData } from './first-paint.js';
+
+// Written into index.html by the build, run before any module.
+const { pageData } = window.firstPaint;
 
 const kStatRows = 10;
 const kFirstBarRow = 2;

@@ -28,7 +28,8 @@ const failures = [
   { name: 'the engine file is missing', route: '**/valdrim.wasm', english: /engine did not load/, chinese: /遊戲引擎未能載入/ },
   { name: 'the engine module is missing', route: '**/valdrim.mjs', english: /engine did not load/, chinese: /遊戲引擎未能載入/ },
   { name: 'a picture is missing', route: '**/All.png', english: /pictures did not load/, chinese: /遊戲圖片未能載入/ },
-  { name: 'the site refuses WebAssembly', policy: "script-src 'self'", english: /does not run WebAssembly/, chinese: /WebAssembly/ },
+  // The page's own policy, less WebAssembly.
+  { name: 'the site refuses WebAssembly', policy: (own) => own.replace(" 'wasm-unsafe-eval'", ''), english: /does not run WebAssembly/, chinese: /WebAssembly/ },
 ];
 
 describe('failures said plainly', () => {
@@ -40,7 +41,8 @@ describe('failures said plainly', () => {
         if (failure.policy) {
           await page.route(site.url, async (route) => {
             const response = await route.fetch();
-            await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': failure.policy } });
+            const [, own] = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(await response.text());
+            await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': failure.policy(own) } });
           });
         }
         await page.goto(site.url);

@@ -118,7 +118,7 @@ test('a new build replaces the old one whole, never mixing their files', kTimeou
     const files = await loadedFiles(page);
     assert.ok(files.some((file) => file === `/${newBuild}/valdrim.wasm`), files.join(' '));
     assert.deepEqual(files.filter((file) => file.split('/').length > 2 && !file.startsWith(`/${newBuild}/`)), []);
-    assert.equal(await page.evaluate(() => document.querySelector('link[rel=stylesheet]').getAttribute('href')), `${newBuild}/style.css`);
+    assert.ok(await page.evaluate(() => document.querySelector('style').textContent.includes('/* the next build */')), "the new build's style");
     assert.deepEqual(browser.errors, []);
   } finally {
     await browser.close();
