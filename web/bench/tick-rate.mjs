@@ -177,3 +177,9 @@ for (const [name, runs] of Object.entries(results)) {
   console.log(`${name.padEnd(10)} ${rate.toFixed(0).padStart(10)} ${(rate / floorRate).toFixed(2).padStart(10)}` +
     ` ${(busy * 100).toFixed(2).padStart(15)}% ${(busy / floorBusy).toFixed(2).padStart(10)}`);
 }
+// The spread from round to round, against the floor of the same round: a
+// difference within it is noise.
+for (const site of sites) {
+  const ratios = (key) => results[site.name].map((run, round) => (run[key] / results.floor[round][key]).toFixed(2)).join(' ');
+  console.log(`${site.name}, round by round, speed 1 of floor: ${ratios('rate')}; speed 250 busy of floor: ${ratios('busy')}`);
+}
