@@ -39,9 +39,12 @@ function buildName(parts) {
   return hash.digest('hex').slice(0, 12);
 }
 
-// Points every src and href of the page that names a file of the build into the build's folder.
-function intoBuildFolder(html, folder, built) {
-  return html.replace(/\b(src|href)="([^"/:]+)"/g, (whole, attribute, name) => (built.has(name) ? `${attribute}="${folder}/${name}"` : whole));
+// Points every src, href and style sheet url() of the page that names a file of
+// the build into the build's folder.
+function intoBuildFolder(text, folder, built) {
+  return text
+    .replace(/\b(src|href)="([^"/:]+)"/g, (whole, attribute, name) => (built.has(name) ? `${attribute}="${folder}/${name}"` : whole))
+    .replace(/url\(([^)"'/:]+)\)/g, (whole, name) => (built.has(name) ? `url(${folder}/${name})` : whole));
 }
 
 // What the page shows before its engine has loaded, as the engine's tables say.
@@ -87,12 +90,9 @@ function inlineFiles(html, parts, folder, built) {
   const hashes = [];
   const filled = html.replace(kInlined, (whole, sheet, script) => {
     const name = sheet ?? script;
-    let text = String(parts.get(name));
+    const text = String(parts.get(name));
     if (/<\/(style|script)/i.test(text)) throw new Error(`${name}: cannot be written into index.html`);
-    if (sheet) {
-      text = text.replace(/url\(([^)"'/:]+)\)/g, (url, file) => (built.has(file) ? `url(${folder}/${file})` : url));
-      return `<style>\n${text}</style>`;
-    }
+    if (sheet) return `<style>\n${intoBuildFolder(text, folder, built)}</style>`;
     const body = `\n${text}`;
     hashes.push(`'sha256-${createHash('sha256').update(body).digest('base64')}'`);
     return `<script>${body}</script>`;
@@ -118,16 +118,13 @@ function fillPage(html, { json, data }, modules) {
 export function packSite(partsDir, siteDir, pageDataProgram) {
   const parts = new Map(readdirSync(partsDir, { withFileTypes: true }).filter((entry) => entry.isFile())
     .map((entry) => [entry.name, readFileSync(join(partsDir, entry.name))]));
-  for (const name of [...kRootFiles, kIconArt]) {
+  const page = String(parts.get('index.html'));
+  const inlined = inlinedFiles(page);
+  for (const name of [...kRootFiles, kIconArt, ...inlined]) {
     if (!parts.has(name)) throw new Error(`${partsDir}: ${name} is missing`);
   }
   const folder = buildName(parts);
 
-  const page = String(parts.get('index.html'));
-  const inlined = inlinedFiles(page);
-  for (const name of inlined) {
-    if (!parts.has(name)) throw new Error(`${partsDir}: ${name} is missing`);
-  }
   const built = new Map([...parts].filter(([name]) => !kRootFiles.includes(name) && !inlined.includes(name)));
   for (const { name, factor } of kIcons) built.set(name, scalePng(parts.get(kIconArt), factor));
 
