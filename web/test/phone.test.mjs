@@ -164,6 +164,17 @@ async function assertArrowsInPlace(page, zoom) {
   assert.deepEqual(places, [[81, 216, 19, 6], [81, 222, 19, 6]]);
 }
 
+// From the open digit dialog: a battle of these two codes, stopped after a few
+// actions, with what they showed painted.
+async function playFewActions(page, one, two) {
+  await typeDigits(page, 0, one);
+  await typeDigits(page, 1, two);
+  await page.locator('#ok').click();
+  await page.waitForFunction(() => window.valdrim.recorded.filter((line) => line === 'tick').length >= 6);
+  await page.locator('#start').click();
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
 const kDigitBoxes = Array.from({ length: 20 }, (_, at) => `#digit-${Math.floor(at / 10)}-${at % 10}`);
 
 const screens = [
@@ -196,13 +207,8 @@ describe('any screen', () => {
       await page.locator('#digit-dialog').waitFor();
       await assertNoPanning(page, ['#main-window', '#digit-dialog', '#ok', '#random', '#digit-dialog-close', ...kDigitBoxes]);
       if (screen.touch) await assertTargets(page, ['#ok', '#random', '#digit-dialog-close', ...kDigitBoxes]);
-      // A long battle, stopped after a few actions.
-      await typeDigits(page, 0, '9876543210');
-      await typeDigits(page, 1, '0000000000');
-      await page.locator('#ok').click();
-      await page.waitForFunction(() => window.valdrim.recorded.filter((line) => line === 'tick').length >= 6);
-      await page.locator('#start').click();
-      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      // A long battle.
+      await playFewActions(page, '9876543210', '0000000000');
       assert.equal(await assertWholeDevicePixels(page, screen.scale), Math.round(zoom * screen.scale));
     }));
   }
@@ -299,12 +305,7 @@ describe('a battle on a phone and on a laptop, as the player sees it', () => {
         await page.locator('#digit-dialog').waitFor();
         mkdirSync(screenshotDir, { recursive: true });
         writeFileSync(join(screenshotDir, `${name}-dialog.png`), await page.screenshot());
-        await typeDigits(page, 0, '9182736450');
-        await typeDigits(page, 1, '5647382910');
-        await page.locator('#ok').click();
-        await page.waitForFunction(() => window.valdrim.recorded.filter((line) => line === 'tick').length >= 6);
-        await page.locator('#start').click();
-        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        await playFewActions(page, '9182736450', '5647382910');
         writeFileSync(join(screenshotDir, `${name}-battle.png`), await page.screenshot());
         assert.ok(await page.locator('canvas.fighter').first().isVisible());
         await assertNoPanning(page, ['#main-window']);
