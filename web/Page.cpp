@@ -4,8 +4,11 @@
 #include <emscripten/emscripten.h>
 
 // The page's functions, as the module's imports.
-EM_ASYNC_JS(int, web_wait_input, (), { return await Module.page.waitInput(); });
-EM_ASYNC_JS(void, web_yield, (), { await Module.page.yieldToPage(); });
+// The two waits of every tick suspend through Asyncify's callback directly: the
+// page wakes the program from its own timer or message handler, with no promise
+// and no microtask between (the link options name them as imports that suspend).
+EM_JS(int, web_wait_input, (), { return Asyncify.handleSleep((wake) => Module.page.waitInput(wake)); });
+EM_JS(void, web_yield, (), { Asyncify.handleSleep((wake) => Module.page.yieldToPage(wake)); });
 EM_JS(int, web_take_input, (), { return Module.page.takeInput(); });
 // Copies the oldest pasted text, cut to fit, into buffer; returns the bytes copied.
 EM_JS(int, web_take_pasted_text, (char* buffer, int size),

@@ -37,6 +37,9 @@ export class UpDown {
   }
 }
 
+// A firing timer, on, whose next wait is not yet begun.
+const kFiring = Symbol('firing');
+
 // A repeating timer: while on, onTick runs once per interval. Switching it on
 // while it is on leaves its wait alone; a new interval starts the wait afresh.
 // The browser's setTimeout and clearTimeout unless given others.
@@ -54,7 +57,7 @@ export class ActionTimer {
 
   setOn(on) {
     if (!on) {
-      this.timeouts.clearTimeout(this.handle);
+      if (this.handle !== kFiring) this.timeouts.clearTimeout(this.handle);
       this.handle = null;
     } else if (this.handle === null) {
       this.schedule();
@@ -65,15 +68,19 @@ export class ActionTimer {
     if (ms === this.interval) return;
     this.interval = ms;
     if (this.on) {
-      this.timeouts.clearTimeout(this.handle);
+      if (this.handle !== kFiring) this.timeouts.clearTimeout(this.handle);
       this.schedule();
     }
   }
 
+  // The next wait begins once onTick returns, unless onTick switched the timer
+  // off or started a wait itself: a tick whose handler switches the timer off
+  // and on again, as the game's do, arms one timeout, not two.
   schedule() {
     this.handle = this.timeouts.setTimeout(() => {
-      this.schedule();
+      this.handle = kFiring;
       this.onTick();
+      if (this.handle === kFiring) this.schedule();
     }, this.interval);
   }
 }

@@ -95,11 +95,14 @@ class InputQueue {
     return this.codes.length > 0 ? this.codes.shift() : 0;
   }
 
-  wait() {
-    if (this.codes.length > 0) return Promise.resolve(this.codes.shift());
-    return new Promise((resolve) => {
-      this.waiter = resolve;
-    });
+  // wake(code) runs with the oldest input: at once when one is queued, else from
+  // the push that queues the next.
+  wait(wake) {
+    if (this.codes.length > 0) {
+      wake(this.codes.shift());
+    } else {
+      this.waiter = wake;
+    }
   }
 
   has(code) {
@@ -131,13 +134,11 @@ const yieldChannel = new MessageChannel();
 const yielding = [];
 yieldChannel.port1.onmessage = () => yielding.shift()();
 
-// Yields one turn of the event loop: the browser paints when a frame is due and
-// delivers the player's clicks and keys.
-function nextTask() {
-  return new Promise((resolve) => {
-    yielding.push(resolve);
-    yieldChannel.port2.postMessage(null);
-  });
+// Yields one turn of the event loop, then runs wake: the browser paints when a
+// frame is due and delivers the player's clicks and keys.
+function nextTask(wake) {
+  yielding.push(wake);
+  yieldChannel.port2.postMessage(null);
 }
 
 // Once failure.js tells the player the game cannot go on, nothing of the
@@ -309,14 +310,16 @@ class Page {
   // The calls of the program follow, in the order of Page.h, each named by the
   // function of Page.h that it carries out (through the imports in Page.cpp).
 
-  // page::WaitInput(), from the message loop when it has nothing to do: suspends the program until input is queued.
-  waitInput() {
-    return this.queue.wait();
+  // page::WaitInput(), from the message loop when it has nothing to do: suspends
+  // the program until input is queued; wake(code) resumes it.
+  waitInput(wake) {
+    this.queue.wait(wake);
   }
 
-  // page::Yield(), from ProcessMessages: suspends the program for one turn of the event loop.
-  yieldToPage() {
-    return nextTask();
+  // page::Yield(), from ProcessMessages: suspends the program for one turn of the
+  // event loop; wake() resumes it.
+  yieldToPage(wake) {
+    nextTask(wake);
   }
 
   // page::TakeInput(), from the message loop; never suspends.

@@ -33,9 +33,11 @@ class FakeTimeouts {
     this.now = 0;
     this.pending = new Map();
     this.next = 1;
+    this.armed = 0;
   }
 
   setTimeout(callback, ms) {
+    ++this.armed;
     this.pending.set(this.next, { at: this.now + ms, callback });
     return this.next++;
   }
@@ -75,6 +77,38 @@ test('the timer ticks once per interval while on; a new interval starts its wait
   timer.setOn(false);
   timeouts.advance(1000);
   assert.equal(ticks, 5, 'no tick while off');
+});
+
+test('a tick that switches the timer off and on waits afresh from there, with one timeout pending', () => {
+  const timeouts = new FakeTimeouts();
+  const ticks = [];
+  let timer;
+  // As the game's ticks: off at once, on again when the tick's work is done.
+  timer = new ActionTimer(10, () => {
+    ticks.push(timeouts.now);
+    timer.setOn(false);
+    assert.equal(timeouts.pending.size, 0, 'no timeout left behind while off');
+    if (ticks.length < 3) timeouts.setTimeout(() => timer.setOn(true), 4);
+  }, timeouts);
+  timer.setOn(true);
+  timeouts.advance(100);
+  assert.deepEqual(ticks, [10, 24, 38]);
+  assert.equal(timer.on, false, 'the last tick left it off');
+  assert.equal(timeouts.pending.size, 0);
+  // The timer's three waits and the test's two.
+  assert.equal(timeouts.armed, 5, 'a timeout armed only to be cleared');
+  // A tick that leaves the timer alone keeps it running; one that sets a new interval waits that long.
+  let intervalSet = false;
+  timer = new ActionTimer(10, () => {
+    ticks.push(timeouts.now);
+    if (!intervalSet) timer.setInterval(30);
+    intervalSet = true;
+  }, timeouts);
+  ticks.length = 0;
+  timer.setOn(true);
+  timeouts.advance(70);
+  assert.deepEqual(ticks.map((at) => at - 100), [10, 40, 70]);
+  assert.equal(timeouts.pending.size, 1);
 });
 
 test('key codes are the virtual-key codes of the restore keys', () => {
