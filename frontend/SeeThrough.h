@@ -15,4 +15,10 @@ Pixel SeeThroughColour(ConstPixelBuffer picture);
 // alpha and straight alpha agree on both results.
 void PutWithSeeThrough(ConstPixelBuffer picture, PixelBuffer shown);
 
+// The picture over nothing, into `shown` of the same size: a see-through pixel
+// becomes fully transparent (0), every other its own colour, opaque. Returns
+// whether any pixel of `shown` changed, so that a picture drawn again as it was
+// need not be shown again.
+bool ReplaceWithSeeThrough(ConstPixelBuffer picture, PixelBuffer shown);
+
 }  // namespace vald

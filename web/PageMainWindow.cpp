@@ -11,8 +11,7 @@ PageMainWindow::PageMainWindow(Clock& clock, Language language, MessageLoop& loo
       loop_(loop),
       data_(game_, loop),
       all_(page::LoadSheet(page::Sheet::All)),
-      images_(page::LoadSheet(page::Sheet::Images)),
-      next_(kFighterPictureSize, kFighterPictureSize, 0) {
+      images_(page::LoadSheet(page::Sheet::Images)) {
   game_.SetDisplay(*this);
   const PixelImage strip = page::LoadSheet(page::Sheet::Strip);
   PixelImage shownStrip(strip.width(), strip.height(), 0);
@@ -35,13 +34,12 @@ PixelBuffer PageMainWindow::Surface(int side) {
 }
 
 void PageMainWindow::PictureChanged(int side) {
-  // Over nothing: the see-through pixels stay fully transparent.
-  std::fill_n(next_.data(), kFighterPictureSize * kFighterPictureSize, 0);
-  PutWithSeeThrough(fighters_[side].view(), next_.view());
+  PixelImage& shown = shown_[side];
+  const bool first = shown.width() == 0;
+  if (first) shown = PixelImage(kFighterPictureSize, kFighterPictureSize, 0);
   // A fighter drawn standing again after a miss shows what it showed.
-  if (next_ == shown_[side]) return;
-  shown_[side] = next_;
-  page::ShowFighter(side, shown_[side]);
+  if (!ReplaceWithSeeThrough(fighters_[side].view(), shown.view()) && !first) return;
+  page::ShowFighter(side, shown);
 }
 
 void PageMainWindow::DrawFighter(int side, int pose) {

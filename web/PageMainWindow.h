@@ -58,7 +58,6 @@ class PageMainWindow final : public Display {
   PixelImage images_;
   std::array<PixelImage, 2> fighters_;
   std::array<PixelImage, 2> shown_;  // as the page shows it; empty before the first drawing
-  PixelImage next_;                  // the picture as it would be shown now
 
   // What the page's controls show; the page starts with empty texts and no bars.
   std::array<std::optional<int>, 2> fighterLeft_;

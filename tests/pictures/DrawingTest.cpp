@@ -201,6 +201,27 @@ TEST(SeeThrough, KeepsTheBackdropBehindSeeThroughPixels) {
   EXPECT_EQ(backdrop.at(1, 1), Rgb(212, 208, 200));
 }
 
+// Over nothing, the see-through pixels become fully transparent whatever was
+// shown before, and the result says whether anything changed.
+TEST(SeeThrough, ReplacesOverNothingAndTellsWhetherAnythingChanged) {
+  PixelImage picture(2, 2, kWhite);
+  picture.at(1, 0) = Rgb(10, 20, 30);
+  PixelImage shown(2, 2, Rgb(212, 208, 200));
+  EXPECT_TRUE(ReplaceWithSeeThrough(picture.view(), shown.view()));
+  EXPECT_EQ(shown.at(0, 0), 0u);
+  EXPECT_EQ(shown.at(1, 0), Rgb(10, 20, 30));
+  EXPECT_EQ(shown.at(0, 1), 0u);
+  EXPECT_EQ(shown.at(1, 1), 0u);
+  EXPECT_FALSE(ReplaceWithSeeThrough(picture.view(), shown.view())) << "drawn again as it was";
+  // One pixel's colour alone, and a see-through pixel where one was shown.
+  picture.at(1, 1) = Rgb(10, 20, 31);
+  EXPECT_TRUE(ReplaceWithSeeThrough(picture.view(), shown.view()));
+  EXPECT_EQ(shown.at(1, 1), Rgb(10, 20, 31));
+  picture.at(1, 0) = kWhite;
+  EXPECT_TRUE(ReplaceWithSeeThrough(picture.view(), shown.view()));
+  EXPECT_EQ(shown.at(1, 0), 0u);
+}
+
 QImage PositionQImage(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y)
