@@ -1,8 +1,8 @@
 // The program's one message loop over the page's input queue.
 //
 // A browser cannot run a loop inside a loop, but the program can: every wait for
-// the page suspends the WebAssembly stack (Asyncify) until the page's promise
-// settles, so the rules keep their synchronous calls. The outer loop, the nested
+// the page suspends the WebAssembly stack (Asyncify) until the page wakes it, so
+// the rules keep their synchronous calls. The outer loop, the nested
 // loop of each modal box and of the digit dialog, and ProcessMessages all take
 // input from the same queue, one input at a time, on the one stack: the display
 // calls come in exactly the order the rules make them, as in the windows.
