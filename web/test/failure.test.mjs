@@ -65,6 +65,27 @@ describe('failures said plainly', () => {
   }
 });
 
+// The program runs from the page's own timer and message handlers: an error
+// inside it reaches the window, and the game stops with a plain message.
+test('an error inside the running game stops it with the plain message', kTimeout, async () => {
+  const page = await openGame(browser.context, site.url);
+  await page.locator('#start').click();
+  await page.locator('#digit-dialog').waitFor();
+  await typeDigits(page, 0, '9876543210');
+  await typeDigits(page, 1, '0000000000');
+  await page.evaluate(() => {
+    window.valdrim.setStatus = () => {
+      throw new Error('the status line broke');
+    };
+  });
+  await page.locator('#ok').click();
+  const message = page.locator('#failure');
+  await message.waitFor({ timeout: 30_000 });
+  assert.match(await message.locator('p[lang=en]').textContent(), /stopped because of an error/);
+  assert.match(await message.locator('p[lang=zh-Hant]').textContent(), /遊戲因錯誤而停止/);
+  assert.ok(await page.locator('#main-window').isHidden(), 'the half-played battle is not left behind it');
+});
+
 test('without JavaScript the page says what it needs and asks nothing', kTimeout, async () => {
   const withoutScripts = await launchBrowser({ javaScript: false });
   try {
