@@ -68,9 +68,11 @@ async function busyShare(page, running) {
   return wall > 0 ? busy / wall : 0;
 }
 
-async function measureFloor(context, url, zoom) {
+// The floor, or with `window` the floor that also shows a tick's changes in the
+// window's stat rows.
+async function measureFloor(context, url, zoom, window = false) {
   const page = await context.newPage();
-  await page.goto(`${url}floor.html?zoom=${zoom}`);
+  await page.goto(`${url}floor.html?zoom=${zoom}${window ? '&window' : ''}`);
   await restMouseOn(page, '#client');
   await page.evaluate(() => window.floor.start(1));
   // Looked at as often as the page is.
@@ -149,7 +151,7 @@ for (const site of sites) {
 }
 const browser = await launchBrowser({ serviceWorkers: 'block' });
 await browser.context.route('**/floor.html*', (route) => route.fulfill({ body: floorHtml, contentType: 'text/html' }));
-const results = { floor: [] };
+const results = { floor: [], 'floor+rows': [] };
 for (const site of sites) results[site.name] = [];
 try {
   for (let round = 0; round < rounds; ++round) {
@@ -160,6 +162,7 @@ try {
       results[site.name].push(result);
     }
     results.floor.push(await measureFloor(browser.context, sites[0].server.url, zoom));
+    results['floor+rows'].push(await measureFloor(browser.context, sites[0].server.url, zoom, true));
   }
 } finally {
   await browser.close();
@@ -183,3 +186,8 @@ for (const site of sites) {
   const ratios = (key) => results[site.name].map((run, round) => (run[key] / results.floor[round][key]).toFixed(2)).join(' ');
   console.log(`${site.name}, round by round, speed 1 of floor: ${ratios('rate')}; speed 250 busy of floor: ${ratios('busy')}`);
 }
+// What the floor pays to show a tick's values, bars and places as the window
+// does, and each site against that fuller floor.
+const rowsRate = mean(results['floor+rows'].map((r) => r.rate));
+console.log(`floor+rows: the floor with the window's stat rows; speed 1 of it: ${sites.map((site) =>
+  `${site.name} ${(mean(results[site.name].map((r) => r.rate)) / rowsRate).toFixed(2)}`).join(', ')}`);
