@@ -57,8 +57,7 @@ export class ActionTimer {
 
   setOn(on) {
     if (!on) {
-      if (this.handle !== kFiring) this.timeouts.clearTimeout(this.handle);
-      this.handle = null;
+      this.cancelWait();
     } else if (this.handle === null) {
       this.schedule();
     }
@@ -68,9 +67,15 @@ export class ActionTimer {
     if (ms === this.interval) return;
     this.interval = ms;
     if (this.on) {
-      if (this.handle !== kFiring) this.timeouts.clearTimeout(this.handle);
+      this.cancelWait();
       this.schedule();
     }
+  }
+
+  // Clears the pending timeout, if any: a firing timer has none.
+  cancelWait() {
+    if (this.handle !== kFiring) this.timeouts.clearTimeout(this.handle);
+    this.handle = null;
   }
 
   // The next wait begins once onTick returns, unless onTick switched the timer
