@@ -68,11 +68,11 @@ async function busyShare(page, running) {
   return wall > 0 ? busy / wall : 0;
 }
 
-// The floor, or with `window` the floor that also shows a tick's changes in the
-// window's stat rows.
-async function measureFloor(context, url, zoom, window = false) {
+// The floor, or with `withRows` the floor that also shows a tick's changes in
+// the window's stat rows.
+async function measureFloor(context, url, zoom, withRows = false) {
   const page = await context.newPage();
-  await page.goto(`${url}floor.html?zoom=${zoom}${window ? '&window' : ''}`);
+  await page.goto(`${url}floor.html?zoom=${zoom}${withRows ? '&rows' : ''}`);
   await restMouseOn(page, '#client');
   await page.evaluate(() => window.floor.start(1));
   // Looked at as often as the page is.
