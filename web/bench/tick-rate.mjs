@@ -108,7 +108,6 @@ async function keepPlaying(page) {
 
 async function measurePage(context, url) {
   const page = await openGame(context, url, { query: '?clock=1000&step=7' });
-  const zoom = await page.evaluate(() => document.body.style.zoom || '1');
   await page.evaluate(() => {
     const { timer } = window.valdrim;
     const onTick = timer.onTick;
@@ -139,7 +138,7 @@ async function measurePage(context, url) {
   }
   const rate = actionsPerSecond(await page.evaluate((first) => window.stamps.slice(first), from));
   await page.close();
-  return { rate, busy, zoom };
+  return { rate, busy };
 }
 
 const sites = [{ name: 'page', dir: siteDir }];
@@ -151,18 +150,32 @@ for (const site of sites) {
 }
 const browser = await launchBrowser({ serviceWorkers: 'block' });
 await browser.context.route('**/floor.html*', (route) => route.fulfill({ body: floorHtml, contentType: 'text/html' }));
+// The zoom the game picks in this browser, for the floors to match it.
+async function gameZoom(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  const zoom = await page.evaluate(() => document.body.style.zoom || '1');
+  await page.close();
+  return zoom;
+}
+
 const results = { floor: [], 'floor+rows': [] };
 for (const site of sites) results[site.name] = [];
 try {
+  const zoom = await gameZoom(browser.context, sites[0].server.url);
+  const measures = [
+    ...sites.map((site) => [site.name, () => measurePage(browser.context, site.server.url)]),
+    ['floor', () => measureFloor(browser.context, sites[0].server.url, zoom)],
+    ['floor+rows', () => measureFloor(browser.context, sites[0].server.url, zoom, true)],
+  ];
+  // Whatever is measured first in a round runs faster on this machine (two
+  // identical sites differed by 0.04 of the floor, the first always ahead), so
+  // each round starts one later than the round before.
   for (let round = 0; round < rounds; ++round) {
-    let zoom = '1';
-    for (const site of sites) {
-      const result = await measurePage(browser.context, site.server.url);
-      zoom = result.zoom;
-      results[site.name].push(result);
+    for (let i = 0; i < measures.length; ++i) {
+      const [name, measure] = measures[(round + i) % measures.length];
+      results[name][round] = await measure();
     }
-    results.floor.push(await measureFloor(browser.context, sites[0].server.url, zoom));
-    results['floor+rows'].push(await measureFloor(browser.context, sites[0].server.url, zoom, true));
   }
 } finally {
   await browser.close();
