@@ -18,17 +18,19 @@ const kGapMs = 50;
 // A long first battle with the page's scripted clock: 94 actions.
 const kDigits = ['9876543210', '0000000000'];
 
-// Actions a second while a battle runs: intervals across a battle's end left out.
+// Actions a second while a battle runs: intervals across a battle's end (a
+// null, or a long gap) left out.
 function actionsPerSecond(stamps) {
   let count = 0;
   let time = 0;
   for (let i = 1; i < stamps.length; ++i) {
+    if (stamps[i] === null || stamps[i - 1] === null) continue;
     const gap = stamps[i] - stamps[i - 1];
     if (gap > kGapMs) continue;
     ++count;
     time += gap;
   }
-  return time > 0 ? (count * 1000) / time : 0;
+  return { rate: time > 0 ? (count * 1000) / time : 0, intervals: count };
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -81,12 +83,12 @@ async function measureFloor(context, url, zoom, withRows = false) {
     await battleRuns(page);
     await sleep(100);
   }
-  const rate = actionsPerSecond(await page.evaluate(() => window.floor.stamps));
+  const { rate, intervals } = actionsPerSecond(await page.evaluate(() => window.floor.stamps));
   await page.evaluate(() => window.floor.start(250));
   await sleep(500);
   const busy = await busyShare(page, () => battleRuns(page));
   await page.close();
-  return { rate, busy };
+  return { rate, busy, intervals };
 }
 
 // Whether a battle runs: no box or dialog open. One cheap look, made alike on
@@ -104,6 +106,22 @@ async function keepPlaying(page) {
     await page.locator('#ok').click();
   }
   return false;
+}
+
+// In the page: from now on every box and the digit dialog are answered as
+// they open, as keepPlaying does, so that at speed 1 the page spends its time in
+// battles, not waiting between them for this script. A null among the stamps
+// marks each battle's end. Returns the number of stamps so far.
+function answerAtOnce() {
+  const answer = () => {
+    const box = document.querySelector('dialog.box[open]');
+    const dialog = document.querySelector('#digit-dialog[open]');
+    if (!box && !dialog) return;
+    window.stamps.push(null);
+    (box ? box.querySelector('.buttons button') : document.getElementById('ok')).click();
+  };
+  new MutationObserver(answer).observe(document.body, { subtree: true, childList: true, attributes: true, attributeFilter: ['open'] });
+  return window.stamps.length;
 }
 
 async function measurePage(context, url) {
@@ -130,15 +148,16 @@ async function measurePage(context, url) {
   // The speed box takes input only while no box or dialog is open.
   while (!(await keepPlaying(page))) await sleep(100);
   await page.locator('#speed').fill('1');
-  const from = await page.evaluate(() => window.stamps.length);
+  const from = await page.evaluate(answerAtOnce);
+  // Looked at as often as the floor is.
   const end = Date.now() + seconds * 1000;
   while (Date.now() < end) {
-    await keepPlaying(page);
+    await battleRuns(page);
     await sleep(100);
   }
-  const rate = actionsPerSecond(await page.evaluate((first) => window.stamps.slice(first), from));
+  const { rate, intervals } = actionsPerSecond(await page.evaluate((first) => window.stamps.slice(first), from));
   await page.close();
-  return { rate, busy };
+  return { rate, busy, intervals };
 }
 
 const sites = [{ name: 'page', dir: siteDir }];
@@ -186,11 +205,13 @@ const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
 const floorRate = mean(results.floor.map((r) => r.rate));
 const floorBusy = mean(results.floor.map((r) => r.busy));
 console.log(`${rounds} rounds of ${seconds} s each; speed 1: actions/s, speed 250: main thread busy`);
-console.log('name       speed 1 /s   of floor   speed 250 busy   of floor');
+// Intervals: how many tick intervals each speed-1 figure rests on, a round.
+console.log('name       speed 1 /s   of floor   intervals   speed 250 busy   of floor');
 for (const [name, runs] of Object.entries(results)) {
   const rate = mean(runs.map((r) => r.rate));
   const busy = mean(runs.map((r) => r.busy));
   console.log(`${name.padEnd(10)} ${rate.toFixed(0).padStart(10)} ${(rate / floorRate).toFixed(2).padStart(10)}` +
+    ` ${mean(runs.map((r) => r.intervals)).toFixed(0).padStart(11)}` +
     ` ${(busy * 100).toFixed(2).padStart(15)}% ${(busy / floorBusy).toFixed(2).padStart(10)}`);
 }
 // The spread from round to round, against the floor of the same round: a
