@@ -187,9 +187,8 @@ try {
     ['floor', () => measureFloor(browser.context, sites[0].server.url, zoom)],
     ['floor+rows', () => measureFloor(browser.context, sites[0].server.url, zoom, true)],
   ];
-  // Whatever is measured first in a round runs faster on this machine (two
-  // identical sites differed by 0.04 of the floor, the first always ahead), so
-  // each round starts one later than the round before.
+  // The machine's speed drifts within a run: each round starts one measurement
+  // later than the round before, so that no site always comes first.
   for (let round = 0; round < rounds; ++round) {
     for (let i = 0; i < measures.length; ++i) {
       const [name, measure] = measures[(round + i) % measures.length];
