@@ -110,8 +110,10 @@ async function keepPlaying(page) {
 
 // In the page: from now on every box and the digit dialog are answered as
 // they open, as keepPlaying does, so that at speed 1 the page spends its time in
-// battles, not waiting between them for this script. A null among the stamps
-// marks each battle's end. Returns the number of stamps so far.
+// battles, not waiting between them for this script. Both open by showModal,
+// which sets their open attribute: only that is watched, so that the battle's
+// own changes to the page wake nothing. A null among the stamps marks each
+// battle's end. Returns the number of stamps so far.
 function answerAtOnce() {
   const answer = () => {
     const box = document.querySelector('dialog.box[open]');
@@ -120,7 +122,7 @@ function answerAtOnce() {
     window.stamps.push(null);
     (box ? box.querySelector('.buttons button') : document.getElementById('ok')).click();
   };
-  new MutationObserver(answer).observe(document.body, { subtree: true, childList: true, attributes: true, attributeFilter: ['open'] });
+  new MutationObserver(answer).observe(document.body, { subtree: true, attributeFilter: ['open'] });
   return window.stamps.length;
 }
 
