@@ -48,6 +48,7 @@ TEST(AwardExperience, LevelUpOnlyFromTheThresholdAndAtMostOnce) {
       {"one short of the threshold", 1, 10, 53, 0, 1, 52, 53, ""},
       // (0 + 10) x old level 1 + 50
       {"exactly the threshold", 1, 18, 60, 0, 2, 0, 60, "box \"Level UP\" \"-= 1 =- Level UP\"\n"},
+      {"one past the threshold", 1, 19, 60, 0, 2, 1, 60, "box \"Level UP\" \"-= 1 =- Level UP\"\n"},
       // 342 - 60 stays above the new threshold (30 + 10) x 2 + 50
       {"worth several levels", 2, 300, 60, 30, 3, 282, 130, "box \"Level UP\" \"-= 1 =- Level UP\"\n"},
   };
@@ -80,6 +81,29 @@ TEST(AwardExperience, GrowthIsCappedAndRecoveryUsesTheGrownMaximum) {
       {"MP recovery held at MaxMP", {{kMP, 95}}, {{31, 0}, {16, 0}, {11, 0}}, {{kMaxMP, 100}, {kMP, 100}}},
       {"shares of 34.8 and 31.8 are cut to 34 and 31", {{kHP, 5}, {kMP, 5}}, {{31, 0}, {16, 1}, {11, 6}},
        {{kMaxHP, 116}, {kHP, 39}, {kMaxMP, 106}, {kMP, 36}}},
+      // Either side of each limit, on the promoted fighters that reach them. With draws of 0 a Rose Knight
+      // grows MaxHP by 15; an Archmage (Wizard family: draws of 6 for MaxHP, 11 for MaxMP, then 2, 5, 3, 2
+      // and 4 for the attributes) grows MaxMP by 15 and Luck by 2.
+      {"MaxHP grown to 999", {{kClass, 2}, {kMaxHP, 984}}, {{31, 0}, {16, 0}}, {{kMaxHP, 999}}},
+      {"MaxHP grown to 1000", {{kClass, 2}, {kMaxHP, 985}}, {{31, 0}, {16, 0}}, {{kMaxHP, 1000}}},
+      {"MaxHP grown to 1001 is held at 1000", {{kClass, 2}, {kMaxHP, 986}}, {{31, 0}, {16, 0}}, {{kMaxHP, 1000}}},
+      {"MaxMP grown to 999", {{kClass, 11}, {kMaxMP, 984}}, {{31, 0}, {6, 0}, {11, 0}}, {{kMaxMP, 999}}},
+      {"MaxMP grown to 1000", {{kClass, 11}, {kMaxMP, 985}}, {{31, 0}, {6, 0}, {11, 0}}, {{kMaxMP, 1000}}},
+      {"MaxMP grown to 1001 is held at 1000", {{kClass, 11}, {kMaxMP, 986}}, {{31, 0}, {6, 0}, {11, 0}},
+       {{kMaxMP, 1000}}},
+      {"Luck grown to 254", {{kClass, 11}, {kLuck, 252}},
+       {{31, 0}, {6, 0}, {11, 0}, {2, 0}, {5, 0}, {3, 0}, {2, 0}, {4, 0}}, {{kLuck, 254}}},
+      {"Luck grown to 255", {{kClass, 11}, {kLuck, 253}},
+       {{31, 0}, {6, 0}, {11, 0}, {2, 0}, {5, 0}, {3, 0}, {2, 0}, {4, 0}}, {{kLuck, 255}}},
+      {"Luck grown to 256 is held at 255", {{kClass, 11}, {kLuck, 254}},
+       {{31, 0}, {6, 0}, {11, 0}, {2, 0}, {5, 0}, {3, 0}, {2, 0}, {4, 0}}, {{kLuck, 255}}},
+      // A Knight grown to MaxHP 100 (and MaxMP 100 with a draw of 0) recovers 30 of each; landing on the
+      // maximum is the same whether held or not.
+      {"HP recovered to 99", {{kMaxHP, 85}, {kHP, 69}}, {{31, 0}, {16, 0}}, {{kMaxHP, 100}, {kHP, 99}}},
+      {"HP recovered to 101 is held at 100", {{kMaxHP, 85}, {kHP, 71}}, {{31, 0}, {16, 0}},
+       {{kMaxHP, 100}, {kHP, 100}}},
+      {"MP recovered to 99", {{kMP, 69}}, {{31, 0}, {16, 0}, {11, 0}}, {{kMaxMP, 100}, {kMP, 99}}},
+      {"MP recovered to 101 is held at 100", {{kMP, 71}}, {{31, 0}, {16, 0}, {11, 0}}, {{kMaxMP, 100}, {kMP, 100}}},
   };
   for (const Case& c : cases) {
     TFighter w = test::MakeFighter(0);
@@ -140,6 +164,18 @@ TEST(AwardExperience, PromotionScoreAndTiers) {
       {"Wizard 0.84 + 0.8 + 235 + 127 + 120.8 + 3 + 112.5 = 599.94", 3, Scored(21, 16, 225, 235, 5, 151, 127), 1},
       {"Wizard 19.24 + 26.35 + 211 + 245 + 43.2 + 16.8 + 38.5 = 600.09", 3, Scored(481, 527, 77, 211, 28, 54, 245),
        2},
+      // Scores of exactly 300, 600 and 900, every term a whole number.
+      {"Knight 10 + 10 + 100 + 100 + 40 + 30 + 10 = 300", 0, Scored(200, 250, 100, 20, 100, 50, 50), 1},
+      {"Knight 20 + 20 + 200 + 200 + 80 + 60 + 20 = 600", 0, Scored(400, 500, 200, 40, 200, 100, 100), 2},
+      {"Crusader 10 + 10 + 100 + 100 + 40 + 30 + 10 = 300", 1, Scored(220, 230, 50, 50, 100, 100, 20), 1},
+      {"Crusader 20 + 20 + 200 + 200 + 80 + 60 + 20 = 600", 1, Scored(440, 460, 100, 100, 200, 200, 40), 2},
+      {"Master 10 + 10 + 100 + 100 + 40 + 30 + 10 = 300", 2, Scored(230, 220, 20, 100, 50, 100, 50), 1},
+      {"Master 20 + 20 + 200 + 200 + 80 + 60 + 20 = 600", 2, Scored(460, 440, 40, 200, 100, 200, 100), 2},
+      {"Wizard 10 + 10 + 100 + 100 + 40 + 30 + 10 = 300", 3, Scored(250, 200, 20, 100, 50, 50, 100), 1},
+      {"Wizard 20 + 20 + 200 + 200 + 80 + 60 + 20 = 600", 3, Scored(500, 400, 40, 200, 100, 100, 200), 2},
+      // A fourth tier would make a Knight a Crusader and a Wizard class 12: both keep tier 2.
+      {"Knight 30 + 30 + 255 + 255 + 160 + 120 + 50 = 900", 0, Scored(600, 750, 255, 100, 255, 200, 200), 2},
+      {"Wizard 30 + 30 + 255 + 255 + 160 + 120 + 50 = 900", 3, Scored(750, 600, 100, 255, 200, 200, 255), 2},
   };
   for (const Case& c : cases) EXPECT_EQ(PromotionTier(c.f, c.family), c.tier) << c.name;
 }

@@ -176,6 +176,11 @@ TEST(NewFighterClass, PartitionByMagicToPowerRatio) {
       {5, 6, 5, 5, 6},   // P 10, M 11: Master
       {1, 20, 1, 20, 9},  // pure magic
       {7, 6, 6, 6, 3},   // P 13, M 12: 6P 78 < 7M 84, Crusader
+      // One either side of each tie: 6P - 7M, 7P - 6M = 1 or -1.
+      {3, 2, 3, 3, 0},   // P 6, M 5: 6P 36 > 7M 35, Knight
+      {4, 3, 4, 4, 3},   // P 8, M 7: 6P 48 < 7M 49, Crusader
+      {4, 4, 3, 4, 6},   // P 7, M 8: 7P 49 > 6M 48, Master
+      {3, 3, 2, 3, 9},   // P 5, M 6: 7P 35 < 6M 36, Wizard
   };
   for (const ClassCase& c : cases) {
     const int32_t got = NewFighterClass(c.might, c.intellect, c.armor, c.speed);

@@ -51,6 +51,13 @@ TEST_P(WorkedActions, StatusLine) {
 const TFighter kKnight = test::MakeFighter(0);
 const TFighter kWizard = With(test::MakeFighter(9), {{kLuck, 4}, {kIntellect, 12}});
 const TFighter kLuck9 = With(test::MakeFighter(0), {{kLuck, 9}});
+// Power Cure classes at HP 30 of 100: T0 30, T1 70, the cure roll Random(110).
+const TFighter kSadhu30 = With(test::MakeFighter(5), {{kHP, 30}});
+const TFighter kArchmage30 = With(test::MakeFighter(11), {{kHP, 30}});
+// A promoted class without Power Cure: T0 30, T1 0, the cure roll Random(33).
+const TFighter kPaladin30 = With(test::MakeFighter(4), {{kHP, 30}});
+// Against kLuck9 at full MP its bounds accumulate to 5, 10, 20, 45, 65, 70, 75.
+const TFighter kArchmage = With(test::MakeFighter(11), {{kLuck, 4}, {kIntellect, 12}});
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, WorkedActions,
@@ -84,7 +91,49 @@ INSTANTIATE_TEST_SUITE_P(
         // p = 100 would heal 100: cut to the 70 missing, cost 35
         ActionCase{"PowerCureChinese", Language::Chinese, 0,
                    With(test::MakeFighter(5), {{kHP, 30}}), kKnight, {{100, 99}, {110, 99}, {81, 80}},
-                   "1 使用 強力回復, 魔力-35 生命+70"}),
+                   "1 使用 強力回復, 魔力-35 生命+70"},
+        // Cure or attack: one above the HP still cures; MP 1 is enough to cure, MP 0 never is.
+        ActionCase{"CureOnADrawOneAboveTheHP", Language::English, 0,
+                   With(kKnight, {{kHP, 50}, {kMaxMP, 60}, {kMP, 60}}), kKnight, {{100, 51}, {55, 10}, {31, 10}},
+                   "1 use First Aid, MP-9 HP+18"},
+        ActionCase{"CureWithOneMPLeft", Language::English, 0, With(kKnight, {{kHP, 50}, {kMaxMP, 60}, {kMP, 1}}),
+                   kKnight, {{100, 99}, {55, 10}, {31, 10}}, "1 use First Aid, MP-1 HP+18"},
+        ActionCase{"AttackWithNoMPLeft", Language::English, 0, With(kKnight, {{kHP, 50}, {kMP, 0}}), kKnight,
+                   {{100, 99}, {101, 0}}, "1 Max Hit 2, HP-40"},
+        // The cure roll either side of T0 and of S, with Power Cure (p = 30: cost 15, amount 30) and without.
+        ActionCase{"FirstAidBelowT0", Language::English, 0, kSadhu30, kKnight, {{100, 99}, {110, 29}, {31, 10}},
+                   "1 use First Aid, MP-15 HP+30"},
+        ActionCase{"PowerCureAtT0", Language::English, 0, kSadhu30, kKnight, {{100, 99}, {110, 30}, {81, 10}},
+                   "1 use Power Cure, MP-15 HP+30"},
+        ActionCase{"PowerCureAboveT0", Language::English, 0, kSadhu30, kKnight, {{100, 99}, {110, 31}, {81, 10}},
+                   "1 use Power Cure, MP-15 HP+30"},
+        ActionCase{"PowerCureBelowS", Language::English, 0, kArchmage30, kKnight, {{100, 99}, {110, 99}, {81, 10}},
+                   "1 use Power Cure, MP-15 HP+30"},
+        ActionCase{"CureFailsAtS", Language::English, 0, kArchmage30, kKnight, {{100, 99}, {110, 100}}, "1 Cure Miss"},
+        ActionCase{"CureFailsAboveS", Language::English, 0, kArchmage30, kKnight, {{100, 99}, {110, 101}},
+                   "1 Cure Miss"},
+        ActionCase{"NoPowerCureFirstAidBelowT0", Language::English, 0, kPaladin30, kKnight,
+                   {{100, 99}, {33, 29}, {31, 10}}, "1 use First Aid, MP-15 HP+30"},
+        ActionCase{"NoPowerCureFailsAtT0", Language::English, 0, kPaladin30, kKnight, {{100, 99}, {33, 30}},
+                   "1 Cure Miss"},
+        ActionCase{"NoPowerCureFailsAboveT0", Language::English, 0, kPaladin30, kKnight, {{100, 99}, {33, 31}},
+                   "1 Cure Miss"},
+        // The first roll of each spell only promoted classes cast, with its draw at the top of its range.
+        ActionCase{"FireBlaster", Language::English, 0, kArchmage, kLuck9, {{100, 0}, {101, 20}, {9, 8}},
+                   "1 use Fire Blaster Hit 2, MP-33 HP-64"},
+        ActionCase{"Inferno", Language::English, 0, kArchmage, kLuck9, {{100, 0}, {101, 45}, {11, 10}},
+                   "1 use Inferno Hit 2, MP-54 HP-118"},
+        ActionCase{"CurseByAnArchmage", Language::English, 0, kArchmage, kLuck9, {{100, 0}, {101, 65}},
+                   "1 use Curse Hit 2, MP-100 HP-0"},
+        ActionCase{"FlameArrowByAnArchmage", Language::English, 0, kArchmage, kLuck9, {{100, 0}, {101, 70}, {6, 5}},
+                   "1 use Flame Arrow Hit 2, MP-13 HP-28"},
+        // A spell's cost (Curse: 150) against MP 149 and 151 of 200: Curse r 52 to 55, then 53 to 56.
+        ActionCase{"CurseCostCutToMPBelowIt", Language::English, 0,
+                   With(test::MakeFighter(10, 100, 200), {{kMP, 149}, {kLuck, 4}, {kIntellect, 10}}), kLuck9,
+                   {{100, 0}, {101, 53}}, "1 use Curse Hit 2, MP-149 HP-0"},
+        ActionCase{"CurseWithOneMPToSpare", Language::English, 0,
+                   With(test::MakeFighter(10, 100, 200), {{kMP, 151}, {kLuck, 4}, {kIntellect, 10}}), kLuck9,
+                   {{100, 0}, {101, 53}}, "1 use Curse Hit 2, MP-150 HP-0"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // One action of side One with chosen draws, against `d`.
@@ -192,6 +241,11 @@ TEST(ActionFormulas, CureCutToMissingHPThenToMPLeft) {
       {30, 60, 50, 100, 4, 4, 18},   // only 4 MP: spends 4, heals 18
       {20, 100, 80, 90, 3, 3, 10},   // both cuts
       {100, 1000, 1, 1000, 1000, 499, 999},
+      // Cost 9, amount 18 either side of each cut; at the cut itself both ways give the same.
+      {30, 60, 81, 100, 60, 9, 18},  // heals to 99
+      {30, 60, 83, 100, 60, 8, 17},  // would heal to 101
+      {30, 60, 50, 100, 8, 8, 18},
+      {30, 60, 50, 100, 10, 9, 18},
   };
   for (const CureCase& c : cases) {
     TFighter a = test::MakeFighter(5, c.maxHP, c.maxMP);
@@ -214,6 +268,8 @@ TEST(ActionFormulas, CureWeightsInExtendedPrecision) {
       {0, 30, 100, 30, 0},
       {0, 1, 150, 0, 0},
       {5, 100, 100, 100, 0},
+      {11, 30, 100, 30, 70},  // every class with Power Cure, promoted or not
+      {4, 30, 100, 30, 0},
   };
   for (const Case& c : cases) {
     TFighter a = test::MakeFighter(c.fighterClass, c.maxHP);
@@ -241,6 +297,11 @@ TEST(ActionFormulas, AttackBounds) {
       {"voice master MP 16 of 225", With(test::MakeFighter(7, 100, 225), {{kMP, 16}, {kLuck, 0}}),
        With(kKnight, {{kLuck, 0}}), {5, 15, 22, 25, 25, 25, 28}},
       {"no MP", With(kWizard, {{kMP, 0}}), kLuck9, {5, 10, 10, 10, 10, 10, 10}},
+      // Every spell column: Archmage 10, 25, 20, 5, 5; Curse user 30, 20, 0, 5, 5.
+      {"archmage full MP", kArchmage, kLuck9, {5, 10, 20, 45, 65, 70, 75}},
+      {"archmage quarter MP: 5, 12.5, 10, 2.5, 2.5", With(kArchmage, {{kMP, 25}}), kLuck9,
+       {5, 10, 15, 27, 37, 39, 41}},
+      {"curse user full MP", With(test::MakeFighter(10), {{kLuck, 4}}), kLuck9, {5, 10, 40, 60, 60, 65, 70}},
   };
   for (const Case& c : cases) EXPECT_EQ(ComputeAttackBounds(c.a, c.d), c.expected) << c.name;
 }
@@ -269,6 +330,32 @@ TEST(ActionFormulas, OutcomesOverEveryRoll) {
   EXPECT_EQ(ChooseOutcome(wizard, 50), kOutcomeHit);
 }
 
+TEST(ActionFormulas, OutcomeEitherSideOfEachBound) {
+  struct Case {
+    const char* name;
+    AttackBounds bounds;
+    std::vector<std::pair<int32_t, int>> rollAndOutcome;
+  };
+  const Case cases[] = {
+      {"archmage full MP",
+       ComputeAttackBounds(kArchmage, kLuck9),
+       {{4, 0}, {5, 1}, {6, 1}, {9, 1}, {10, 2}, {11, 2}, {19, 2}, {20, 3}, {21, 3}, {44, 3}, {45, 4}, {46, 4},
+        {64, 4}, {65, 5}, {66, 5}, {69, 5}, {70, 6}, {71, 6}, {74, 6}, {75, 7}, {76, 7}}},
+      {"archmage quarter MP",
+       ComputeAttackBounds(With(kArchmage, {{kMP, 25}}), kLuck9),
+       {{14, 2}, {15, 3}, {26, 3}, {27, 4}, {36, 4}, {37, 5}, {38, 5}, {39, 6}, {40, 6}, {41, 7}}},
+      // No Inferno: the Fire Blaster bound 60 leads straight to Curse.
+      {"curse user full MP",
+       ComputeAttackBounds(With(test::MakeFighter(10), {{kLuck, 4}}), kLuck9),
+       {{39, 2}, {40, 3}, {59, 3}, {60, 5}, {64, 5}, {65, 6}, {69, 6}, {70, 7}}},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [r, outcome] : c.rollAndOutcome) {
+      EXPECT_EQ(ChooseOutcome(c.bounds, r), outcome) << c.name << " r " << r;
+    }
+  }
+}
+
 TEST(ActionFormulas, HitAmounts) {
   struct Case {
     int32_t draw, might, armor, luck, amount;
@@ -278,6 +365,9 @@ TEST(ActionFormulas, HitAmounts) {
       {1, 10, 5, 0, 11},
       {3, 10, 12, 8, 9},
       {1, 0, 100, 100, 1},  // never below 1
+      {1, 0, 3, 0, 1},      // 1 - 1.2 cut to 0: raised to 1
+      {1, 0, 0, 0, 1},
+      {2, 0, 0, 0, 2},
   };
   for (const Case& c : cases) {
     const TFighter a = With(kKnight, {{kMight, c.might}});

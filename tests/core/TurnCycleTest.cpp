@@ -17,6 +17,7 @@ TEST(TurnCycle, FighterPlacement) {
       {21, 20, 219},  // 1.05 rounds just below in extended precision
       {5, 0, 320},    // no division by zero
       {-5, 100, 0},
+      {619, 400, 319}, {621, 400, 320}, {623, 400, 320},  // 319.5, 320.5 and 321.5 either side of the cap
   };
   for (const Case& c : cases) EXPECT_EQ(FighterLeft(c.hpOne, c.hpTwo), c.left) << c.hpOne << " vs " << c.hpTwo;
 }
@@ -57,6 +58,7 @@ TEST(TurnCycle, SpeedWeighsWhoActs) {
   const Case cases[] = {
       {10, 30, {40, 9}, 0},
       {10, 30, {40, 10}, 1},
+      {10, 30, {40, 11}, 1},
       {0, 30, {30, 0}, 1},  // Speed 0 never acts against a faster side
       {0, 0, {1, 0}, 1},    // Random(0): side Two acts every tick
   };
@@ -127,6 +129,39 @@ TEST(TurnCycle, HPOfOneFightsOnZeroDies) {
   FatalTick dies(11);
   EXPECT_NE(dies.g.trace().find("grave 0"), std::string::npos);
   EXPECT_EQ(dies.g.headless.BattlesEnded(), 1);
+}
+
+TEST(TurnCycle, EitherSideFallsOnlyBelowOneHP) {
+  struct Case {
+    int struck;
+    int32_t hpAfter;
+    bool falls;
+  };
+  const Case cases[] = {{0, 2, false}, {1, 2, false}, {1, 1, false}, {1, 0, true}, {1, -1, true}};
+  for (const Case& c : cases) {
+    test::RecordedGame g(Language::English, {"1111111111", "2222222222", "3333333333"});
+    g.game.display().ClickStart();
+    // The struck side (Speed 0, Armor 5, Luck 0) takes a Hit of 11 from the other, as in FatalTick.
+    TFighter struck = test::MakeFighter(0, 100, 0);
+    struck.HP = c.hpAfter + 11;
+    struck.Armor = 5;
+    struck.Luck = 0;
+    struck.Speed = 0;
+    g.game.state().Fighters[c.struck] = struck;
+    g.game.state().Fighters[1 - c.struck] = test::MakeFighter(0);
+    g.out.str("");
+    g.game.generator().SetState(test::StateForDraws({{10, 0}, {100, 0}, {101, 100}, {5, 0}}));
+    g.game.ActionTimerTimer();
+    const std::string grave = "grave " + std::to_string(c.struck);
+    EXPECT_EQ(g.trace().find(grave) != std::string::npos, c.falls) << c.struck << ' ' << c.hpAfter;
+    EXPECT_EQ(g.headless.BattlesEnded(), c.falls ? 1 : 0) << c.struck << ' ' << c.hpAfter;
+    if (c.falls) {
+      EXPECT_GE(g.game.state().Fighters[c.struck].HP, 1);  // rebuilt from new digits
+      EXPECT_EQ(g.game.state().Digits[c.struck][0], 3);
+    } else {
+      EXPECT_EQ(g.game.state().Fighters[c.struck].HP, c.hpAfter);
+    }
+  }
 }
 
 TEST(TurnCycle, EndOfBattleOrderAndRebuildOfTheLoserOnly) {
