@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs everything the checks need (scripts/install-deps.sh all), builds the debug preset
-# (with sanitizers) and runs every test, runs the core tests of the optimised build, then checks
+# (with sanitizers) and runs every test, runs the engine's tests of the optimised build, then checks
 # the engine on the other real type and platforms against that build, and the web page.
 # JOBS (default: the number of cores) bounds each build and each set of runs.
 set -euo pipefail
@@ -22,11 +22,13 @@ stage packages scripts/install-deps.sh all
 stage rooms scripts/check-rooms.sh
 stage "debug build" bash -c 'cmake --preset debug >/dev/null && cmake --build --preset debug -j "$JOBS"'
 stage "debug tests" ctest --preset debug -j "$JOBS"
-# The core tests once more, optimised: nothing they check may depend on the build type. The
-# same build gives the platform checks their reference traces.
-stage "release core tests" bash -c 'cmake --preset release >/dev/null &&
-  cmake --build --preset release --target core_tests valdrim-sim -j "$JOBS" &&
-  build/release/tests/core/core_tests --gtest_brief=1'
+# The text, core and simulator tests once more, optimised: nothing they check may depend on the
+# build type. The same build gives the platform checks their reference traces.
+stage "release engine tests" bash -c 'cmake --preset release >/dev/null &&
+  cmake --build --preset release --target text_tests core_tests sim_tests valdrim-sim -j "$JOBS" &&
+  build/release/tests/text/text_tests --gtest_brief=1 &&
+  build/release/tests/core/core_tests --gtest_brief=1 &&
+  build/release/tests/sim/sim_tests --gtest_brief=1'
 
 # The same traces with the software extended real, under WebAssembly and on ARM64. ARM64 runs
 # beside the other two: much of it is one emulated process at a time, and it shares only the

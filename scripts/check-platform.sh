@@ -6,7 +6,7 @@
 #   soft   the software extended real on this machine
 #   wasm   emscripten, run under Node.js
 #   arm64  Debian's cross compiler, run under qemu-user
-# Each runs its tests (the core tests) first.
+# Each runs its tests (the text, core and simulator tests) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=${JOBS:-$(nproc)}

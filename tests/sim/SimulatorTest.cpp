@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "Draws.h"
 #include "../RunProgram.h"
+#include "sim/HeadlessDisplay.h"
 #include "sim/SimOptions.h"
 #include "sim/Simulator.h"
 
