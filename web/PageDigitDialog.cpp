@@ -1,6 +1,6 @@
 #include "web/PageDigitDialog.h"
 
-#include "frontend/BrowserPaste.h"
+#include "web/BrowserPaste.h"
 #include "web/Page.h"
 #include "web/StrToInt.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/BrowserPaste.h"
+#include "web/BrowserPaste.h"
 
 namespace vald {
 

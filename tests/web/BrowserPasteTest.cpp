@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "frontend/BrowserPaste.h"
+#include "web/BrowserPaste.h"
 
 namespace vald {
 namespace {
