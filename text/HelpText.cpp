@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include "text/Title.h"
+
 namespace vald {
 
 const char kLanguagePromptText[] = "Use Chinese Version? [\xa8\xcf\xa5\xce\xa4\xa4\xa4\xe5\xaa\xa9\xa5\xbb?]";  // Use Chinese Version? [使用中文版本?]
@@ -24,9 +26,7 @@ const char* const kHelpLinesEnglish[10] = {
     "To learn more, read the notes that the Valdrim authors ship with the source.",
     "Notes: README.md in the Valdrim source tree.",
 };
-const char kHelpCaptionEnglish[] = "About Valdrim Ver. 1.1 - by the Valdrim authors";
 
-const char kHelpCaptionChinese[] = "\xc3\xf6\xa9\xf3 Valdrim Ver. 1.1 \xa1\xd0 Valdrim \xa7@\xaa\xcc\xb8s";  // 關於 Valdrim Ver. 1.1 － Valdrim 作者群
 const char kHelpLine9Chinese[] = "\xb7Q\xaa\xbe\xb9" "D\xa7\xf3\xa6h\xa1" "A\xc5w\xaa\xef\xbe\x5c\xc5\xaa Valdrim \xa7@\xaa\xcc\xb8s\xaa\xfe\xa6" "b\xad\xec\xa9l\xbdX\xa4\xa4\xaa\xba\xbb\xa1\xa9\xfa\xc0\xc9";  // 想知道更多，歡迎閱讀 Valdrim 作者群附在原始碼中的說明檔
 const char kHelpLine10Chinese[] = "\xbb\xa1\xa9\xfa\xc0\xc9\xa1GValdrim \xad\xec\xa9l\xbdX\xa4\xa4\xaa\xba README.md";  // 說明檔：Valdrim 原始碼中的 README.md
 
@@ -56,7 +56,10 @@ std::string HelpText(Language language) {
 }
 
 std::string HelpCaption(Language language) {
-  return language == Language::Chinese ? kHelpCaptionChinese : kHelpCaptionEnglish;
+  if (language == Language::Chinese) {
+    return std::string("\xc3\xf6\xa9\xf3 ") + kTitle + " \xa1\xd0 Valdrim \xa7@\xaa\xcc\xb8s";  // 關於 (title) － Valdrim 作者群
+  }
+  return std::string("About ") + kTitle + " - by the Valdrim authors";
 }
 
 }  // namespace vald

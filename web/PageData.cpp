@@ -1,12 +1,14 @@
 // valdrim-page-data: what the page shows before its engine has loaded, from the
-// engine's own tables, as one JSON object on standard output: the place of every
-// control and the first question of every start. The site's packing puts it into
-// index.html, so the page lays out its windows and asks that question at once.
+// engine's own tables, as one JSON object on standard output: the program's title,
+// the place of every control and the first question of every start. The site's
+// packing puts it into index.html, so the page lays out its windows and asks that
+// question at once, and the title into the page and its web app manifest.
 #include <cstdio>
 #include <string>
 
 #include "frontend/Layout.h"
 #include "frontend/StartUp.h"
+#include "text/Title.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ std::string Quoted(const std::string& text) {
 
 int main() {
   using namespace vald;
-  std::string json = "{\"places\":[";
+  std::string json = "{\"title\":" + Quoted(kTitle) + ",\"places\":[";
   bool first = true;
   layout::ForEachPlace([&](const std::string& id, const layout::Place& place) {
     if (!first) json += ',';

@@ -158,6 +158,8 @@ TEST(TextTables, PromptAndHelp) {
     EXPECT_FALSE(LinesOf(HelpText(language)).back().empty());  // no break after the last line
     EXPECT_NE(HelpCaption(language).find("Valdrim"), std::string::npos);
   }
+  EXPECT_EQ(HelpCaption(Language::English), "About Valdrim Ver. 1.1 - by the Valdrim authors");
+  EXPECT_EQ(Big5ToUtf8(HelpCaption(Language::Chinese)), "關於 Valdrim Ver. 1.1 － Valdrim 作者群");
   // The program's own Chinese lines and caption are exact Big5 too: they survive the way back.
   if (!kCanEncodeBig5) return;
   for (const std::string& text : {HelpText(Language::Chinese), HelpCaption(Language::Chinese)}) {

@@ -11,6 +11,7 @@
 #include "ui/platform/CloseRequests.h"
 #include "ui/platform/Labels.h"
 #include "frontend/StatRows.h"
+#include "text/Title.h"
 
 class QLineEdit;
 class QPushButton;
@@ -22,9 +23,6 @@ class Picture;
 struct Pictures;
 class DigitDialog;
 class UpDown;
-
-// The window's caption, and the program's title.
-inline constexpr char kTitle[] = "Valdrim Ver. 1.1";
 
 
 class MainWindow : public QWidget, public Display {

@@ -2,7 +2,8 @@
 //   node pack-site.mjs PARTS SITE PAGE-DATA
 // PAGE-DATA is the build's valdrim-page-data, run under Node.js: its layout
 // table and first question go into index.html, the question also as a message
-// box made from the page's own template, so that it is painted at once.
+// box made from the page's own template, so that it is painted at once; its
+// title goes into index.html and the web app manifest.
 // index.html also gets a modulepreload for each module page.js imports, so
 // that none waits for page.js to load, and the style sheet and script its
 // first paint needs written into it (marked data-inline), so that its first
@@ -51,7 +52,9 @@ function intoBuildFolder(text, folder, built) {
 function pageData(program) {
   const json = execFileSync(process.execPath, [program], { encoding: 'utf8' }).trim();
   const data = JSON.parse(json);
-  if (!Array.isArray(data.places) || typeof data.firstQuestion?.text !== 'string') throw new Error(`${program}: no page data`);
+  if (typeof data.title !== 'string' || !Array.isArray(data.places) || typeof data.firstQuestion?.text !== 'string') {
+    throw new Error(`${program}: no page data`);
+  }
   return { json, data };
 }
 
@@ -107,11 +110,12 @@ function importedModules(pageScript) {
 
 function fillPage(html, { json, data }, modules) {
   const filled = html
+    .replaceAll('@TITLE@', () => escapeHtml(data.title))
     .replace('@PAGE_DATA@', () => json)
     .replace('<!-- @FIRST_QUESTION@ -->', () => firstQuestionBox(html, data.firstQuestion))
     .replace('<!-- @MODULE_PRELOADS@ -->', () => modules.filter((name) => !html.includes(`src="${name}"`))
       .map((name) => `<link rel="modulepreload" href="${name}">`).join('\n'));
-  if (/@(PAGE_DATA|FIRST_QUESTION|MODULE_PRELOADS)@/.test(filled)) throw new Error('index.html: a mark is left');
+  if (/@(TITLE|PAGE_DATA|FIRST_QUESTION|MODULE_PRELOADS)@/.test(filled)) throw new Error('index.html: a mark is left');
   return filled;
 }
 
@@ -124,17 +128,19 @@ export function packSite(partsDir, siteDir, pageDataProgram) {
     if (!parts.has(name)) throw new Error(`${partsDir}: ${name} is missing`);
   }
   const folder = buildName(parts);
+  const fromEngine = pageData(pageDataProgram);
 
   const built = new Map([...parts].filter(([name]) => !kRootFiles.includes(name) && !inlined.includes(name)));
   for (const { name, factor } of kIcons) built.set(name, scalePng(parts.get(kIconArt), factor));
 
   const manifest = JSON.parse(parts.get('manifest.webmanifest'));
+  manifest.name = replaceOnce(manifest.name, '@TITLE@', fromEngine.data.title, 'manifest.webmanifest');
   for (const icon of manifest.icons) {
     if (!built.has(icon.src)) throw new Error(`manifest.webmanifest: no icon ${icon.src}`);
     icon.src = `${folder}/${icon.src}`;
   }
   const root = new Map([
-    ['index.html', Buffer.from(inlineFiles(intoBuildFolder(fillPage(page, pageData(pageDataProgram),
+    ['index.html', Buffer.from(inlineFiles(intoBuildFolder(fillPage(page, fromEngine,
       importedModules(parts.get('page.js'))), folder, built), parts, folder, built))],
     ['manifest.webmanifest', Buffer.from(`${JSON.stringify(manifest, null, 2)}\n`)],
   ]);

@@ -36,12 +36,16 @@ describe('start-up', () => {
 
     await answerBox(page, 'No');
     const help = page.locator('dialog.box[open]');
+    assert.equal(await help.locator('h2').textContent(), 'About Valdrim Ver. 1.1 - by the Valdrim authors');
     assert.match(await help.locator('.message').textContent(), /^This is a good way to kill time/);
     assert.equal(await page.locator('#main-window').isVisible(), false, 'the window waits for the help to close');
     await answerBox(page, 'OK');
 
     await page.locator('#main-window').waitFor({ state: 'visible' });
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    assert.equal(await page.title(), 'Valdrim Ver. 1.1');
+    assert.equal(await page.locator('#main-window .titlebar').textContent(), 'Valdrim Ver. 1.1');
+    assert.equal((await (await fetch(new URL('manifest.webmanifest', site.url))).json()).name, 'Valdrim Ver. 1.1');
     const captions = await page.locator('.caption').allTextContents();
     const english = ['Class', 'Level', 'HP', 'MP', 'Might', 'Intellect', 'Armor', 'Speed', 'Luck', 'Exp'];
     assert.deepEqual(captions, [...english, ...english]);
