@@ -13,7 +13,7 @@ namespace {
 struct Bench {
   SteppingClock clock{12'345'678, 7};
   Game game{clock, Language::English};
-  HeadlessDisplay display{game, {"0123456789", "9876543210"}, nullptr};
+  HeadlessDisplay display{{"0123456789", "9876543210"}, nullptr};
   Bench() { game.SetDisplay(display); }
 };
 

@@ -44,8 +44,7 @@ void Game::AwardExperience() {
 
   w.Class = family * 3 + PromotionTier(w, family);
 
-  display_->MessageBox(Format(kPatternLevelUp, state_.Attacker + 1, texts_.Ui(kTextLevelUp)),
-                       texts_.Ui(kTextLevelUp));
+  ui().MessageBox(Format(kPatternLevelUp, state_.Attacker + 1, texts_.Ui(kTextLevelUp)), texts_.Ui(kTextLevelUp));
 }
 
 }  // namespace vald

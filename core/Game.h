@@ -1,4 +1,7 @@
-// One run of the game: the battle state, the generator and the rules that work on them.
+// One run of the game: the battle state, the generator, the running flag and the
+// rules that work on them. The front ends show what the rules tell them through
+// Display and hand the player's input to StartClick, ActionTimerTimer and
+// RestoreKeys (Display.h says who calls what, and when).
 #pragma once
 
 #include "Display.h"
@@ -13,21 +16,25 @@ class Game {
   // The display is attached later: the windows that carry it out are built around the game.
   Game(Clock& clock, Language language);
 
+  // Every display call from now on goes to display. A front end whose window has
+  // closed hands over a ClosedDisplay.
   void SetDisplay(Display& display) { display_ = &display; }
-  Display& display() { return *display_; }
 
   BattleState& state() { return state_; }
   const BattleState& state() const { return state_; }
   Generator& generator() { return generator_; }
   const Texts& texts() const { return texts_; }
   Language language() const { return texts_.language(); }
+  // Start's Tag, the running flag: 0 stopped, 1 running.
+  int StartTag() const { return startTag_; }
 
   // The rules.
   void BuildFighter(int side);
   void PerformAction();
   void AwardExperience();
 
-  // The turn cycle: the Start button's click and the action timer's tick.
+  // The turn cycle: a click on Start, by the player in every front end and by the
+  // tick that ends a battle, and the action timer's tick.
   void StartClick();
   void ActionTimerTimer();
 
@@ -35,6 +42,8 @@ class Game {
   void RestoreKeys(int key, bool ctrl, bool alt);
 
  private:
+  Display& ui() { return *display_; }
+  void SetStartTag(int tag);
   void Cure();
   void Attack();
 
@@ -42,6 +51,7 @@ class Game {
   Generator generator_;
   Texts texts_;
   Display* display_ = nullptr;
+  int startTag_ = 0;
   // A tick is running and has not yet reached its own click on Start. A click on
   // Start meanwhile only resumes the battle; the tick announces its end, asks for
   // digits and switches the timer on.

@@ -22,7 +22,7 @@ void Game::PerformAction() {
   } else {
     Attack();
   }
-  display_->ProcessMessages();
+  ui().ProcessMessages();
 }
 
 void Game::Cure() {
@@ -33,7 +33,7 @@ void Game::Cure() {
   const int32_t s = w.firstAid + w.powerCure;
   const int32_t roll = generator_.Random(s + s / 10);
   if (roll >= s) {
-    display_->SetStatus(Format(kPatternCureFailed, side + 1, texts_.Ui(kTextCure), texts_.Ui(kTextMiss)));
+    ui().SetStatus(Format(kPatternCureFailed, side + 1, texts_.Ui(kTextCure), texts_.Ui(kTextMiss)));
     return;
   }
   const int result = roll < w.firstAid ? 0 : 1;
@@ -43,12 +43,12 @@ void Game::Cure() {
   state_.ActionCost = c.cost;
   state_.ActionAmount = c.amount;
 
-  display_->DrawFighter(side, 0);
-  display_->OverlayEffect(side, kEffectAura);
+  ui().DrawFighter(side, 0, a.Class);
+  ui().OverlayEffect(side, kEffectAura);
   a.MP -= c.cost;
   a.HP += c.amount;
-  display_->SetStatus(Format(kPatternCure, side + 1, texts_.Ui(kTextUse), texts_.Spell(kSpellFirstAid + result),
-                             texts_.Ui(kTextMP), c.cost, texts_.Ui(kTextHP), c.amount));
+  ui().SetStatus(Format(kPatternCure, side + 1, texts_.Ui(kTextUse), texts_.Spell(kSpellFirstAid + result),
+                        texts_.Ui(kTextMP), c.cost, texts_.Ui(kTextHP), c.amount));
 }
 
 void Game::Attack() {
@@ -60,18 +60,18 @@ void Game::Attack() {
   const int outcome = ChooseOutcome(ComputeAttackBounds(a, d), generator_.Random(101));
 
   if (outcome == kOutcomeMiss) {
-    display_->SetStatus(Format(kPatternMiss, side + 1, texts_.Ui(kTextHit), texts_.Ui(kTextMiss)));
+    ui().SetStatus(Format(kPatternMiss, side + 1, texts_.Ui(kTextHit), texts_.Ui(kTextMiss)));
     return;
   }
 
   if (outcome == kOutcomeMaxHit || outcome == kOutcomeHit) {
     const bool max = outcome == kOutcomeMaxHit;
     state_.ActionAmount = max ? MaxHitAmount(a) : HitAmount(generator_.Random(5) + 1, a, d);
-    display_->DrawFighter(side, 1);
-    display_->OverlayEffect(target, max ? kEffectMaxHit : kEffectHit);
+    ui().DrawFighter(side, 1, a.Class);
+    ui().OverlayEffect(target, max ? kEffectMaxHit : kEffectHit);
     d.HP -= state_.ActionAmount;
-    display_->SetStatus(Format(max ? kPatternMaxHit : kPatternHit, side + 1, texts_.Ui(max ? kTextMaxHit : kTextHit),
-                               target + 1, texts_.Ui(kTextHP), state_.ActionAmount));
+    ui().SetStatus(Format(max ? kPatternMaxHit : kPatternHit, side + 1, texts_.Ui(max ? kTextMaxHit : kTextHit),
+                          target + 1, texts_.Ui(kTextHP), state_.ActionAmount));
     return;
   }
 
@@ -86,14 +86,14 @@ void Game::Attack() {
     for (int stat = kMight; stat <= kLuck; ++stat) d[stat] = CurseCut(d[stat]);
   }
 
-  display_->OverlayEffect(side, kEffectAura);
-  display_->OverlayEffect(target, spell + 1);
+  ui().OverlayEffect(side, kEffectAura);
+  ui().OverlayEffect(target, spell + 1);
   // Too little MP: all that is left is spent and the full amount still strikes.
   if (state_.ActionCost > a.MP) state_.ActionCost = a.MP;
   a.MP -= state_.ActionCost;
   d.HP -= state_.ActionAmount;
-  display_->SetStatus(Format(kPatternSpell, side + 1, texts_.Ui(kTextUse), texts_.Spell(spell), texts_.Ui(kTextHit),
-                             target + 1, texts_.Ui(kTextMP), state_.ActionCost, texts_.Ui(kTextHP),
+  ui().SetStatus(Format(kPatternSpell, side + 1, texts_.Ui(kTextUse), texts_.Spell(spell), texts_.Ui(kTextHit),
+                        target + 1, texts_.Ui(kTextMP), state_.ActionCost, texts_.Ui(kTextHP),
                              state_.ActionAmount));
 }
 

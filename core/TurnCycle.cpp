@@ -5,32 +5,37 @@
 
 namespace vald {
 
+void Game::SetStartTag(int tag) {
+  startTag_ = tag;
+  ui().NoteStartTag(tag);
+}
+
 void Game::StartClick() {
-  Display& ui = *display_;
-  if (ui.StartTag() != 0) {
-    ui.SetTimerOn(false);
-    ui.SetStartTag(0);
-    ui.SetStartCaption(texts_.Ui(kTextStart));
+  ui().NoteStartClick();
+  if (startTag_ != 0) {
+    ui().SetTimerOn(false);
+    SetStartTag(0);
+    ui().SetStartCaption(texts_.Ui(kTextStart));
     return;
   }
   // A fallen fighter inside a tick has not had its battle announced yet: the tick
   // does that, and then asks for digits with its own click.
   if (!inTick_ && (state_.Fighters[0].HP < 1 || state_.Fighters[1].HP < 1)) {
-    ui.ShowDigitDialog();
+    state_.Digits = ui().AskDigits({state_.Digits, state_.Attacker});
     if (state_.Attacker == 1 || state_.Attacker == kNobody) BuildFighter(0);
     if (state_.Attacker == 0 || state_.Attacker == kNobody) BuildFighter(1);
   }
-  ui.RefreshStats();
+  ui().RefreshStats(state_.Fighters);
   // Inside a tick the tick switches the timer on as it ends: no tick starts within another.
-  if (!inTick_) ui.SetTimerOn(true);
-  ui.SetStartTag(1);
-  ui.SetStartCaption(texts_.Ui(kTextStop));
+  if (!inTick_) ui().SetTimerOn(true);
+  SetStartTag(1);
+  ui().SetStartCaption(texts_.Ui(kTextStop));
 }
 
 void Game::ActionTimerTimer() {
-  Display& ui = *display_;
   TFighter (&f)[2] = state_.Fighters;
-  ui.SetTimerOn(false);
+  ui().NoteTick();
+  ui().SetTimerOn(false);
   inTick_ = true;
 
   const int32_t r = generator_.Random(f[0].Speed + f[1].Speed);
@@ -38,34 +43,34 @@ void Game::ActionTimerTimer() {
   state_.Defender = OtherSide[state_.Attacker];
 
   const int32_t x = FighterLeft(f[0].HP, f[1].HP);
-  ui.SetFighterLeft(0, x);
-  ui.SetFighterLeft(1, x + kSideSpacing);
-  ui.DrawFighter(0, 0);
-  ui.DrawFighter(1, 0);
-  ui.ProcessMessages();
+  ui().SetFighterLeft(0, x);
+  ui().SetFighterLeft(1, x + kSideSpacing);
+  ui().DrawFighter(0, 0, f[0].Class);
+  ui().DrawFighter(1, 0, f[1].Class);
+  ui().ProcessMessages();
 
   PerformAction();
-  ui.RefreshStats();
+  ui().RefreshStats(f);
 
   for (int side = 0; side < 2; ++side) {
     if (f[side].HP >= 1) continue;
-    ui.SetTimerOn(false);
-    ui.DrawGrave(state_.Defender);
-    ui.ProcessMessages();
-    for (int row = 1; row <= 9; ++row) ui.SetValueLabel(state_.Defender, row, texts_.Ui(kTextDead));
+    ui().SetTimerOn(false);
+    ui().DrawGrave(state_.Defender);
+    ui().ProcessMessages();
+    for (int row = 1; row <= 9; ++row) ui().SetValueLabel(state_.Defender, row, texts_.Ui(kTextDead));
   }
   for (int side = 0; side < 2; ++side) {
     if (f[side].HP >= 1) continue;
-    ui.MessageBox(Format(kPatternWinner, texts_.Ui(kTextWinerIs), state_.Attacker + 1), texts_.Ui(kTextFightResult));
+    ui().MessageBox(Format(kPatternWinner, texts_.Ui(kTextWinerIs), state_.Attacker + 1), texts_.Ui(kTextFightResult));
     AwardExperience();
     inTick_ = false;
-    ui.SetStartTag(0);
-    ui.ClickStart();
+    SetStartTag(0);
+    StartClick();
   }
 
   inTick_ = false;
   // A Stop clicked inside this tick leaves the battle paused.
-  if (ui.StartTag() == 1) ui.SetTimerOn(true);
+  if (startTag_ == 1) ui().SetTimerOn(true);
 }
 
 }  // namespace vald

@@ -64,17 +64,17 @@ void CopyRect(PixelBuffer dest, const Rect& destRect, ConstPixelBuffer src, cons
 
 PixelImage NewFighterPicture() { return PixelImage(kCell, kCell, kOpaqueWhite); }
 
-void DrawFighter(PixelBuffer picture, ConstPixelBuffer all, int side, int pose, int fighterClass) {
+void CopyPose(PixelBuffer picture, ConstPixelBuffer all, int side, int pose, int fighterClass) {
   const int top = kCell * fighterClass;
   const Rect source{kCell * (side + pose), top, kCell * (kOtherSide[side] + pose), top + kCell};
   CopyRect(picture, {0, 0, kCell, kCell}, all, source, CopyMode::Normal);
 }
 
-void OverlayEffect(PixelBuffer picture, ConstPixelBuffer images, int cell) {
+void AndEffect(PixelBuffer picture, ConstPixelBuffer images, int cell) {
   CopyRect(picture, {0, 0, kCell, kCell}, images, {0, kCell * cell, kCell, kCell * cell + kCell}, CopyMode::And);
 }
 
-void DrawGrave(PixelBuffer picture, ConstPixelBuffer images) {
+void CopyGrave(PixelBuffer picture, ConstPixelBuffer images) {
   const int top = kCell * kGraveCell;
   CopyRect(picture, {0, 0, kCell, kCell}, images, {0, top, kCell, top + kCell}, CopyMode::Normal);
 }

@@ -28,13 +28,13 @@ PixelImage NewFighterPicture();
 
 // Replaces the picture with the pose of a class from the fighter sheet; side 1
 // is mirrored so that the two sides face each other.
-void DrawFighter(PixelBuffer picture, ConstPixelBuffer all, int side, int pose, int fighterClass);
+void CopyPose(PixelBuffer picture, ConstPixelBuffer all, int side, int pose, int fighterClass);
 
 // ANDs effect cell 0 to 7 of the effect sheet into the picture, never mirrored.
-void OverlayEffect(PixelBuffer picture, ConstPixelBuffer images, int cell);
+void AndEffect(PixelBuffer picture, ConstPixelBuffer images, int cell);
 
 // Replaces the picture with the grave, the last cell of the effect sheet.
-void DrawGrave(PixelBuffer picture, ConstPixelBuffer images);
+void CopyGrave(PixelBuffer picture, ConstPixelBuffer images);
 
 // The kBarPictureWidth x 12 copy of the bar texture that every stat bar holds, on white
 // where the texture is smaller.

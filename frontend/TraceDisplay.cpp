@@ -1,6 +1,6 @@
 #include "frontend/TraceDisplay.h"
 
-#include <cstdio>
+#include "frontend/JsonString.h"
 
 namespace vald {
 namespace {
@@ -9,105 +9,89 @@ std::string Number(long long value) { return std::to_string(value); }
 
 }  // namespace
 
-TraceDisplay::TraceDisplay(Display& inner, const Game& game, TraceLines& lines)
-    : inner_(inner), game_(game), lines_(lines) {}
+TraceDisplay::TraceDisplay(Display& inner, TraceLines& lines) : inner_(inner), lines_(lines) {}
 
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-void TraceDisplay::Tick() { lines_.Line("tick"); }
-
-void TraceDisplay::SetTimerOn(bool on) {
-  lines_.Line(on ? "timer on" : "timer off");
-  inner_.SetTimerOn(on);
+template <typename Call>
+void TraceDisplay::Pass(const std::string& line, Call call) {
+  lines_.Line(line);
+  call();
+  lines_.Returned(line);
 }
 
 void TraceDisplay::SetFighterLeft(int side, int x) {
-  lines_.Line("left " + Number(side) + ' ' + Number(x));
-  inner_.SetFighterLeft(side, x);
+  Pass("left " + Number(side) + ' ' + Number(x), [&] { inner_.SetFighterLeft(side, x); });
 }
 
-void TraceDisplay::DrawFighter(int side, int pose) {
-  lines_.Line("draw " + Number(side) + ' ' + Number(pose));
-  inner_.DrawFighter(side, pose);
+void TraceDisplay::DrawFighter(int side, int pose, int fighterClass) {
+  Pass("draw " + Number(side) + ' ' + Number(pose), [&] { inner_.DrawFighter(side, pose, fighterClass); });
 }
 
 void TraceDisplay::OverlayEffect(int side, int cell) {
-  lines_.Line("overlay " + Number(side) + ' ' + Number(cell));
-  inner_.OverlayEffect(side, cell);
+  Pass("overlay " + Number(side) + ' ' + Number(cell), [&] { inner_.OverlayEffect(side, cell); });
 }
 
 void TraceDisplay::DrawGrave(int side) {
-  lines_.Line("grave " + Number(side));
-  inner_.DrawGrave(side);
-}
-
-void TraceDisplay::ProcessMessages() {
-  lines_.Line("process");
-  inner_.ProcessMessages();
+  Pass("grave " + Number(side), [&] { inner_.DrawGrave(side); });
 }
 
 void TraceDisplay::SetStatus(const std::string& text) {
-  lines_.Line("status " + JsonString(text));
-  inner_.SetStatus(text);
+  Pass("status " + JsonString(text), [&] { inner_.SetStatus(text); });
 }
 
-void TraceDisplay::RefreshStats() {
+void TraceDisplay::RefreshStats(const TFighter (&fighters)[2]) {
   std::string line = "refresh";
-  for (const TFighter& f : game_.state().Fighters) {
+  for (const TFighter& f : fighters) {
     for (int i = 0; i < kStatCount; ++i) line += ' ' + Number(f[i]);
   }
-  lines_.Line(line);
-  inner_.RefreshStats();
+  Pass(line, [&] { inner_.RefreshStats(fighters); });
 }
 
 void TraceDisplay::SetValueLabel(int side, int row, const std::string& text) {
-  lines_.Line("label " + Number(side) + ' ' + Number(row) + ' ' + JsonString(text));
-  inner_.SetValueLabel(side, row, text);
+  Pass("label " + Number(side) + ' ' + Number(row) + ' ' + JsonString(text),
+       [&] { inner_.SetValueLabel(side, row, text); });
 }
 
 void TraceDisplay::SetStartCaption(const std::string& text) {
-  lines_.Line("start-caption " + JsonString(text));
-  inner_.SetStartCaption(text);
+  Pass("start-caption " + JsonString(text), [&] { inner_.SetStartCaption(text); });
 }
 
-void TraceDisplay::SetStartTag(int tag) {
-  lines_.Line("start-tag " + Number(tag));
-  inner_.SetStartTag(tag);
+void TraceDisplay::SetTimerOn(bool on) {
+  Pass(on ? "timer on" : "timer off", [&] { inner_.SetTimerOn(on); });
 }
 
-void TraceDisplay::ClickStart() {
-  lines_.Line("start-click");
-  inner_.ClickStart();
+void TraceDisplay::NoteTick() {
+  Pass("tick", [&] { inner_.NoteTick(); });
 }
 
-void TraceDisplay::ShowDigitDialog() {
-  inner_.ShowDigitDialog();
+void TraceDisplay::NoteStartClick() {
+  Pass("start-click", [&] { inner_.NoteStartClick(); });
+}
+
+void TraceDisplay::NoteStartTag(int tag) {
+  Pass("start-tag " + Number(tag), [&] { inner_.NoteStartTag(tag); });
+}
+
+void TraceDisplay::ProcessMessages() {
+  Pass("process", [&] { inner_.ProcessMessages(); });
+}
+
+DigitTable TraceDisplay::AskDigits(const DigitQuestion& question) {
+  const DigitTable answer = inner_.AskDigits(question);
   std::string line = "dialog";
-  for (const auto& column : game_.state().Digits) {
+  for (const auto& column : answer) {
     line += ' ';
     for (const int32_t digit : column) line += Number(digit);
   }
   lines_.Line(line);
+  lines_.Returned(line);
+  return answer;
 }
 
 void TraceDisplay::MessageBox(const std::string& text, const std::string& caption) {
   inner_.MessageBox(text, caption);
-  lines_.Line("box " + JsonString(caption) + ' ' + JsonString(text));
+  const std::string line = "box " + JsonString(caption) + ' ' + JsonString(text);
+  lines_.Line(line);
+  lines_.Returned(line);
 }
 
 }  // namespace vald

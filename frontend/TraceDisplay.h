@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/Display.h"
-#include "core/Game.h"
 
 namespace vald {
 
@@ -16,43 +15,44 @@ namespace vald {
 class TraceLines {
  public:
   virtual ~TraceLines() = default;
+  // A call's line: written as the call is made, or for a question, with its
+  // answer, as it returns.
   virtual void Line(const std::string& line) = 0;
+  // The call whose line came last has returned: a test may act between it and the next.
+  virtual void Returned(const std::string& /*line*/) {}
 };
 
 class TraceDisplay final : public Display {
  public:
-  TraceDisplay(Display& inner, const Game& game, TraceLines& lines);
+  TraceDisplay(Display& inner, TraceLines& lines);
   // Each line, ended by '\n', to the stream. Defined apart (TraceToStream.cpp), so
   // that a program that writes no stream, the page's, carries no stream code.
-  TraceDisplay(Display& inner, const Game& game, std::ostream& out);
+  TraceDisplay(Display& inner, std::ostream& out);
 
-  // The action timer fired; written before the tick's first step.
-  void Tick();
-
-  void SetTimerOn(bool on) override;
   void SetFighterLeft(int side, int x) override;
-  void DrawFighter(int side, int pose) override;
+  void DrawFighter(int side, int pose, int fighterClass) override;
   void OverlayEffect(int side, int cell) override;
   void DrawGrave(int side) override;
-  void ProcessMessages() override;
   void SetStatus(const std::string& text) override;
-  void RefreshStats() override;
+  void RefreshStats(const TFighter (&fighters)[2]) override;
   void SetValueLabel(int side, int row, const std::string& text) override;
   void SetStartCaption(const std::string& text) override;
-  int StartTag() const override { return inner_.StartTag(); }
-  void SetStartTag(int tag) override;
-  void ClickStart() override;
-  void ShowDigitDialog() override;
+  void SetTimerOn(bool on) override;
+  void NoteTick() override;
+  void NoteStartClick() override;
+  void NoteStartTag(int tag) override;
+  void ProcessMessages() override;
+  DigitTable AskDigits(const DigitQuestion& question) override;
   void MessageBox(const std::string& text, const std::string& caption) override;
 
  private:
+  // Writes line, passes the call on, and says it returned.
+  template <typename Call>
+  void Pass(const std::string& line, Call call);
+
   Display& inner_;
-  const Game& game_;
   std::unique_ptr<TraceLines> ownLines_;  // the stream's, when given one
   TraceLines& lines_;
 };
-
-// TEXT as a JSON string: UTF-8 in double quotes, '"' and '\' escaped.
-std::string JsonString(const std::string& text);
 
 }  // namespace vald

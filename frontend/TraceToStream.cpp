@@ -18,7 +18,7 @@ class StreamLines final : public TraceLines {
 
 }  // namespace
 
-TraceDisplay::TraceDisplay(Display& inner, const Game& game, std::ostream& out)
-    : inner_(inner), game_(game), ownLines_(std::make_unique<StreamLines>(out)), lines_(*ownLines_) {}
+TraceDisplay::TraceDisplay(Display& inner, std::ostream& out)
+    : inner_(inner), ownLines_(std::make_unique<StreamLines>(out)), lines_(*ownLines_) {}
 
 }  // namespace vald

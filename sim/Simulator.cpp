@@ -12,20 +12,17 @@ namespace vald {
 SimSummary RunSimulation(const SimOptions& options, std::ostream& out) {
   ChosenClock clock(options.clock, options.clockStep);
   Game game(clock.clock(), options.language);
-  HeadlessDisplay headless(game, options.digits, options.output == SimOutput::Log ? &out : nullptr);
+  HeadlessDisplay headless(options.digits, options.output == SimOutput::Log ? &out : nullptr);
   std::unique_ptr<TraceDisplay> trace;
   if (options.output == SimOutput::Trace) {
-    trace = std::make_unique<TraceDisplay>(headless, game, out);
+    trace = std::make_unique<TraceDisplay>(headless, out);
     game.SetDisplay(*trace);
   } else {
     game.SetDisplay(headless);
   }
 
-  game.display().ClickStart();
-  while (headless.TimerOn() && headless.BattlesEnded() < options.battles) {
-    if (trace) trace->Tick();
-    game.ActionTimerTimer();
-  }
+  game.StartClick();
+  while (headless.TimerOn() && headless.BattlesEnded() < options.battles) game.ActionTimerTimer();
 
   SimSummary summary;
   summary.battles = headless.BattlesEnded();

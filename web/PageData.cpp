@@ -6,32 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "frontend/JsonString.h"
 #include "frontend/Layout.h"
 #include "frontend/StartUp.h"
 #include "text/Title.h"
-
-namespace {
-
-// A JSON string that is safe inside an HTML script element too: no "<" at all.
-std::string Quoted(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (byte < 0x20 || c == '<') {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      quoted += escaped;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + '"';
-}
-
-}  // namespace
 
 int main() {
   using namespace vald;
@@ -40,10 +18,11 @@ int main() {
   layout::ForEachPlace([&](const std::string& id, const layout::Place& place) {
     if (!first) json += ',';
     first = false;
-    json += '[' + Quoted(id) + ',' + std::to_string(place.left) + ',' + std::to_string(place.top) + ',' +
+    json += '[' + JsonString(id) + ',' + std::to_string(place.left) + ',' + std::to_string(place.top) + ',' +
             std::to_string(place.width) + ',' + std::to_string(place.height) + ']';
   });
   const LanguageQuestion question = AskedLanguage();
-  json += "],\"firstQuestion\":{\"text\":" + Quoted(question.text) + ",\"caption\":" + Quoted(question.caption) + "}}";
+  json += "],\"firstQuestion\":{\"text\":" + JsonString(question.text) +
+          ",\"caption\":" + JsonString(question.caption) + "}}";
   std::puts(json.c_str());
 }

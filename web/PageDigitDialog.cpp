@@ -8,15 +8,16 @@ namespace vald {
 
 static_assert(DigitEntry::kRows <= 1 << page::kInputRowBits, "a paste's input names every row");
 
-PageDigitDialog::PageDigitDialog(Game& game, MessageLoop& loop) : loop_(loop), entry_(game, *this) {
+PageDigitDialog::PageDigitDialog(Game& game, MessageLoop& loop) : loop_(loop), entry_(game.generator(), *this) {
   page::CreateDialog(game.texts().Ui(kTextOK), game.texts().Ui(kTextRandom));
 }
 
-void PageDigitDialog::ShowModal() {
-  entry_.FormShow();
+DigitTable PageDigitDialog::Ask(const DigitQuestion& question) {
+  entry_.Show(question);
   open_ = true;
   page::ShowDialog();
   loop_.RunUntil([this] { return !open_; });
+  return entry_.Answer();
 }
 
 void PageDigitDialog::Paste(int side, int row, const std::string& text) {

@@ -1,6 +1,6 @@
 // The digit dialog of the page: twenty one-character boxes, OK and Random. It
-// stores the confirmed digits in the game's Digits and reads Attacker at every
-// showing, as the dialog of the windows does, through the same DigitEntry.
+// answers the rules' question with the digits it kept, as the dialog of the
+// windows does, through the same DigitEntry.
 #pragma once
 
 #include "core/Game.h"
@@ -11,15 +11,17 @@ namespace vald {
 
 class PageDigitDialog : private DigitBoxes {
  public:
-  // Made once, after the language has been chosen.
+  // Made once, after the language has been chosen: its captions take the game's
+  // language, and its Random button draws from the game's generator.
   PageDigitDialog(Game& game, MessageLoop& loop);
 
-  // Shows the dialog and returns when it has closed, however it was closed.
-  void ShowModal();
+  // Shows the dialog with the question's digits, the kept column greyed, and
+  // returns the digits it answers once it has closed, however it was closed.
+  DigitTable Ask(const DigitQuestion& question);
   bool IsOpen() const { return open_; }
 
-  void OKClick() { entry_.OKClick(); }
-  void RandomClick() { entry_.RandomClick(); }
+  void Confirm() { entry_.Confirm(); }
+  void FillAtRandom() { entry_.FillAtRandom(); }
   // The close box: closes now, or when the Random fill that is running has ended.
   void Close() { entry_.Close(); }
   // Every paste into a box comes here, the browser's own kept from it: a code fills

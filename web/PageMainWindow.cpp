@@ -11,7 +11,8 @@ PageMainWindow::PageMainWindow(Clock& clock, Language language, MessageLoop& loo
       loop_(loop),
       data_(game_, loop),
       all_(page::LoadSheet(page::Sheet::All)),
-      images_(page::LoadSheet(page::Sheet::Images)) {
+      images_(page::LoadSheet(page::Sheet::Images)),
+      fighterPictures_(all_.view(), images_.view()) {
   game_.SetDisplay(*this);
   const PixelImage strip = page::LoadSheet(page::Sheet::Strip);
   PixelImage shownStrip(strip.width(), strip.height(), 0);
@@ -28,34 +29,22 @@ void PageMainWindow::SetFighterLeft(int side, int x) {
   page::SetFighterLeft(side, x);
 }
 
-PixelBuffer PageMainWindow::Surface(int side) {
-  if (fighters_[side].width() == 0) fighters_[side] = NewFighterPicture();
-  return fighters_[side].view();
-}
-
-void PageMainWindow::PictureChanged(int side) {
+void PageMainWindow::ShowFighter(int side, ConstPixelBuffer drawn) {
   PixelImage& shown = shown_[side];
   const bool first = shown.width() == 0;
   if (first) shown = PixelImage(kFighterPictureSize, kFighterPictureSize, 0);
   // A fighter drawn standing again after a miss shows what it showed.
-  if (!ReplaceWithSeeThrough(fighters_[side].view(), shown.view()) && !first) return;
+  if (!ReplaceWithSeeThrough(drawn, shown.view()) && !first) return;
   page::ShowFighter(side, shown);
 }
 
-void PageMainWindow::DrawFighter(int side, int pose) {
-  vald::DrawFighter(Surface(side), all_.view(), side, pose, game_.state().Fighters[side].Class);
-  PictureChanged(side);
+void PageMainWindow::DrawFighter(int side, int pose, int fighterClass) {
+  ShowFighter(side, fighterPictures_.DrawFighter(side, pose, fighterClass));
 }
 
-void PageMainWindow::OverlayEffect(int side, int cell) {
-  vald::OverlayEffect(Surface(side), images_.view(), cell);
-  PictureChanged(side);
-}
+void PageMainWindow::OverlayEffect(int side, int cell) { ShowFighter(side, fighterPictures_.OverlayEffect(side, cell)); }
 
-void PageMainWindow::DrawGrave(int side) {
-  vald::DrawGrave(Surface(side), images_.view());
-  PictureChanged(side);
-}
+void PageMainWindow::DrawGrave(int side) { ShowFighter(side, fighterPictures_.DrawGrave(side)); }
 
 void PageMainWindow::SetStatus(const std::string& text) {
   if (status_ == text) return;
@@ -75,9 +64,9 @@ void PageMainWindow::SetBarWidth(int side, int row, int width) {
   page::SetBarWidth(side, row, width);
 }
 
-void PageMainWindow::RefreshStats() {
+void PageMainWindow::RefreshStats(const TFighter (&fighters)[2]) {
   for (int side = 0; side < 2; ++side) {
-    const StatRowsShown shown = ShownStatRows(game_.state().Fighters[side], game_.texts());
+    const StatRowsShown shown = ShownStatRows(fighters[side], game_.texts());
     for (int row = 0; row < kStatRows; ++row) SetValueLabel(side, row, shown.values[row]);
     for (int row = kFirstBarRow; row < kStatRows; ++row) SetBarWidth(side, row, shown.barWidths[row]);
   }

@@ -11,6 +11,7 @@
 
 #include "core/Display.h"
 #include "core/Game.h"
+#include "frontend/FighterPictures.h"
 #include "frontend/PixelBuffer.h"
 #include "frontend/StatRows.h"
 #include "web/MessageLoop.h"
@@ -26,37 +27,31 @@ class PageMainWindow final : public Display {
   Game& game() { return game_; }
   PageDigitDialog& dialog() { return data_; }
 
-  void SetTimerOn(bool on) override { page::SetTimerOn(on); }
   void SetFighterLeft(int side, int x) override;
-  void DrawFighter(int side, int pose) override;
+  void DrawFighter(int side, int pose, int fighterClass) override;
   void OverlayEffect(int side, int cell) override;
   void DrawGrave(int side) override;
-  void ProcessMessages() override { loop_.ProcessMessages(); }
   void SetStatus(const std::string& text) override;
-  void RefreshStats() override;
+  void RefreshStats(const TFighter (&fighters)[2]) override;
   void SetValueLabel(int side, int row, const std::string& text) override;
   void SetStartCaption(const std::string& text) override { page::SetStartCaption(text); }
-  int StartTag() const override { return startTag_; }
-  void SetStartTag(int tag) override { startTag_ = tag; }
-  void ClickStart() override { game_.StartClick(); }
-  void ShowDigitDialog() override { data_.ShowModal(); }
+  void SetTimerOn(bool on) override { page::SetTimerOn(on); }
+  void ProcessMessages() override { loop_.ProcessMessages(); }
+  DigitTable AskDigits(const DigitQuestion& question) override { return data_.Ask(question); }
   void MessageBox(const std::string& text, const std::string& caption) override;
 
  private:
-  // A fighter picture gets its 48 x 48 surface at its first drawing.
-  PixelBuffer Surface(int side);
-  // Hands the page the picture as shown, if it differs from what the page shows.
-  void PictureChanged(int side);
+  // Hands the page the picture as drawn, if it differs from what the page shows.
+  void ShowFighter(int side, ConstPixelBuffer drawn);
   void SetBarWidth(int side, int row, int width);
 
   Game game_;
   MessageLoop& loop_;
   PageDigitDialog data_;
-  int startTag_ = 0;
 
   PixelImage all_;
   PixelImage images_;
-  std::array<PixelImage, 2> fighters_;
+  FighterPictures fighterPictures_;
   std::array<PixelImage, 2> shown_;  // as the page shows it; empty before the first drawing
 
   // What the page's controls show; the page starts with empty texts and no bars.

@@ -56,7 +56,7 @@ int main() {
   RecordLines recordLines;
   std::unique_ptr<TraceDisplay> trace;
   if (page::Recording()) {
-    trace = std::make_unique<TraceDisplay>(window, game, recordLines);
+    trace = std::make_unique<TraceDisplay>(window, recordLines);
     game.SetDisplay(*trace);
   }
 
@@ -67,21 +67,19 @@ int main() {
     const bool dialogTakesInput = dialog.IsOpen() && !loop.BoxOpen();
     switch (input.kind) {
       case page::InputKind::Start:
-        // A press of Start is the Click of the display calls.
-        if (windowTakesInput) game.display().ClickStart();
+        if (windowTakesInput) game.StartClick();
         break;
       case page::InputKind::Tick:
-        if (trace) trace->Tick();
         game.ActionTimerTimer();
         break;
       case page::InputKind::Key:
         if (windowTakesInput) game.RestoreKeys(input.key, input.ctrl, input.alt);
         break;
       case page::InputKind::DialogOK:
-        if (dialogTakesInput) dialog.OKClick();
+        if (dialogTakesInput) dialog.Confirm();
         break;
       case page::InputKind::DialogRandom:
-        if (dialogTakesInput) dialog.RandomClick();
+        if (dialogTakesInput) dialog.FillAtRandom();
         break;
       case page::InputKind::DialogClose:
         if (dialogTakesInput) dialog.Close();

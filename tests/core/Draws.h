@@ -56,7 +56,7 @@ class FixedClock final : public Clock {
 struct RecordedGame {
   explicit RecordedGame(Language language = Language::English, std::vector<std::string> digits = {"0000000000",
                                                                                                   "0000000000"})
-      : game(clock, language), headless(game, std::move(digits), nullptr), tracer(headless, game, out) {
+      : game(clock, language), headless(std::move(digits), nullptr), tracer(headless, out) {
     game.SetDisplay(tracer);
   }
   std::string trace() const { return out.str(); }

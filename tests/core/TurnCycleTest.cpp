@@ -24,7 +24,7 @@ TEST(TurnCycle, FighterPlacement) {
 
 TEST(TurnCycle, FirstStartAsksForDigitsBuildsBothAndRuns) {
   test::RecordedGame g(Language::English, {"0000000000", "9999999999"});
-  g.game.display().ClickStart();
+  g.game.StartClick();
   EXPECT_EQ(g.trace(),
             "start-click\n"
             "dialog 0000000000 9999999999\n"
@@ -36,11 +36,11 @@ TEST(TurnCycle, FirstStartAsksForDigitsBuildsBothAndRuns) {
 
 TEST(TurnCycle, StopAndStartAgainNeitherAsksNorRebuilds) {
   test::RecordedGame g(Language::Chinese);
-  g.game.display().ClickStart();
+  g.game.StartClick();
   const BattleState before = g.game.state();
   g.out.str("");
-  g.game.display().ClickStart();
-  g.game.display().ClickStart();
+  g.game.StartClick();
+  g.game.StartClick();
   EXPECT_EQ(g.trace(),
             "start-click\ntimer off\nstart-tag 0\nstart-caption \"開始\"\n"
             "start-click\nrefresh 3 1 100 103 19 9 10 16 11 0 100 103 65 3 1 100 103 19 9 10 16 11 0 100 103 65\n"
@@ -68,7 +68,6 @@ TEST(TurnCycle, SpeedWeighsWhoActs) {
     g.two() = test::MakeFighter(0, 1000);
     g.one().Speed = c.speedOne;
     g.two().Speed = c.speedTwo;
-    g.headless.SetStartTag(1);
     g.game.generator().SetState(test::StateForDraws({c.draw}));
     g.game.ActionTimerTimer();
     EXPECT_EQ(g.game.state().Attacker, c.attacker) << c.speedOne << ' ' << c.speedTwo;
@@ -88,7 +87,7 @@ struct StartClicker {
   void Queue() {
     g->headless.QueueInput([this] {
       if (--remaining == 0) {
-        for (int i = 0; i < clicks; ++i) g->game.display().ClickStart();
+        for (int i = 0; i < clicks; ++i) g->game.StartClick();
       } else {
         Queue();
       }
@@ -104,7 +103,7 @@ struct FatalTick {
   // clickAt: a click on Start at that message processing of the tick, 0 for none.
   explicit FatalTick(int32_t hpOne, TFighter winner = test::MakeFighter(0), int clickAt = 0, int clicks = 1)
       : g(Language::English, {"1111111111", "2222222222", "3333333333"}) {
-    g.game.display().ClickStart();
+    g.game.StartClick();
     g.one() = test::MakeFighter(0, 100, 0);
     g.one().HP = hpOne;
     g.one().Armor = 5;
@@ -140,7 +139,7 @@ TEST(TurnCycle, EitherSideFallsOnlyBelowOneHP) {
   const Case cases[] = {{0, 2, false}, {1, 2, false}, {1, 1, false}, {1, 0, true}, {1, -1, true}};
   for (const Case& c : cases) {
     test::RecordedGame g(Language::English, {"1111111111", "2222222222", "3333333333"});
-    g.game.display().ClickStart();
+    g.game.StartClick();
     // The struck side (Speed 0, Armor 5, Luck 0) takes a Hit of 11 from the other, as in FatalTick.
     TFighter struck = test::MakeFighter(0, 100, 0);
     struck.HP = c.hpAfter + 11;
@@ -195,12 +194,12 @@ TEST(TurnCycle, EndOfBattleOrderAndRebuildOfTheLoserOnly) {
 TEST(TurnCycle, StopClickedInsideATickPausesTheBattle) {
   for (int processing = 1; processing <= 2; ++processing) {
     test::RecordedGame g;
-    g.game.display().ClickStart();
+    g.game.StartClick();
     StartClicker clicker;
     clicker.Arm(g, processing);
     g.game.ActionTimerTimer();
     EXPECT_FALSE(g.headless.TimerOn()) << processing;
-    EXPECT_EQ(g.headless.StartTag(), 0);
+    EXPECT_EQ(g.game.StartTag(), 0);
     const std::string trace = g.trace();
     const size_t paused = trace.find("start-caption \"Start\"");
     ASSERT_NE(paused, std::string::npos) << trace;
@@ -209,7 +208,7 @@ TEST(TurnCycle, StopClickedInsideATickPausesTheBattle) {
     // Start again: running with the same fighters, no dialog.
     const BattleState before = g.game.state();
     g.out.str("");
-    g.game.display().ClickStart();
+    g.game.StartClick();
     EXPECT_TRUE(g.headless.TimerOn());
     EXPECT_EQ(g.trace().find("dialog"), std::string::npos);
     EXPECT_EQ(g.game.state().Fighters[0], before.Fighters[0]);
@@ -221,7 +220,7 @@ TEST(TurnCycle, StopClickedWhileTheGraveShowsIsOvertakenByTheNextBattle) {
   FatalTick t(11, test::MakeFighter(0), 3);
   EXPECT_NE(t.g.trace().find("grave 0\nprocess\nstart-click\ntimer off\nstart-tag 0"), std::string::npos);
   EXPECT_TRUE(t.g.headless.TimerOn());
-  EXPECT_EQ(t.g.headless.StartTag(), 1);
+  EXPECT_EQ(t.g.game.StartTag(), 1);
   EXPECT_EQ(t.g.headless.BattlesEnded(), 1);
 }
 
@@ -254,7 +253,7 @@ TEST(TurnCycle, StopAndStartInsideTheTickThatEndsABattleKeepItsResult) {
     EXPECT_EQ(t.g.one(), quiet.g.one()) << processing;  // the loser rebuilt once
     EXPECT_EQ(t.g.game.generator().State(), quiet.g.game.generator().State());
     EXPECT_TRUE(t.g.headless.TimerOn());
-    EXPECT_EQ(t.g.headless.StartTag(), 1);
+    EXPECT_EQ(t.g.game.StartTag(), 1);
   }
 }
 

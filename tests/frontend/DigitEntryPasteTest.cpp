@@ -49,21 +49,18 @@ class DigitEntryPaste : public ::testing::TestWithParam<Paste> {};
 TEST_P(DigitEntryPaste, FillsDownwardsOnlyForACodeAndOnlyAnOpenBox) {
   const Paste& p = GetParam();
   SteppingClock clock(0, 0);
-  Game game(clock, Language::English);
-  // The second side won the last battle: its column is greyed.
-  game.state().Attacker = 1;
+  Generator random(clock);
   BoxTexts boxes;
-  DigitEntry entry(game, boxes);
-  entry.FormShow();
+  DigitEntry entry(random, boxes);
+  // The second side won the last battle: its column is greyed.
+  entry.Show({DigitTable{}, 1});
 
   EXPECT_EQ(entry.Paste(p.side, p.row, p.text), p.result);
   const int shown = p.side == 1 ? 1 : 0;
   EXPECT_EQ(boxes.Column(shown), p.column);
   EXPECT_EQ(boxes.Column(1 - shown), kUntouched);
-  // Only OK stores what the boxes show.
-  for (const auto& column : game.state().Digits) {
-    for (int32_t digit : column) EXPECT_EQ(digit, 0);
-  }
+  // Only OK takes what the boxes show.
+  EXPECT_EQ(entry.Answer(), DigitTable{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,15 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Greying follows the winner from showing to showing: the other column opens again.
 TEST(DigitEntryPaste, TheGreyedColumnIsTheLastShowingsWinners) {
   SteppingClock clock(0, 0);
-  Game game(clock, Language::English);
+  Generator random(clock);
   BoxTexts boxes;
-  DigitEntry entry(game, boxes);
-  game.state().Attacker = 0;
-  entry.FormShow();
+  DigitEntry entry(random, boxes);
+  entry.Show({DigitTable{}, 0});
   EXPECT_EQ(entry.Paste(0, 0, "55"), Pasted::Refused);
   EXPECT_EQ(entry.Paste(1, 0, "55"), Pasted::Code);
-  game.state().Attacker = 1;
-  entry.FormShow();
+  entry.Show({DigitTable{}, 1});
   EXPECT_EQ(entry.Paste(0, 0, "55"), Pasted::Code);
   EXPECT_EQ(entry.Paste(1, 0, "55"), Pasted::Refused);
   EXPECT_EQ(boxes.Column(0), "5500000000");

@@ -116,13 +116,13 @@ TEST(CopyRect, RowsApartByTheStride) {
   }
 }
 
-TEST(DrawFighter, TakesTheCellOfClassAndPoseAndMirrorsSideTwo) {
+TEST(CopyPose, TakesTheCellOfClassAndPoseAndMirrorsSideTwo) {
   const PixelImage all = PositionImage(96, 576);
   for (int fighterClass = 0; fighterClass < 12; ++fighterClass) {
     for (int pose = 0; pose < 2; ++pose) {
       for (int side = 0; side < 2; ++side) {
         PixelImage picture = NewFighterPicture();
-        DrawFighter(picture.view(), all.view(), side, pose, fighterClass);
+        CopyPose(picture.view(), all.view(), side, pose, fighterClass);
         for (int y = 0; y < 48; ++y) {
           for (int x = 0; x < 48; ++x) {
             const int sourceX = side == 0 ? 48 * pose + x : 48 * pose + 47 - x;
@@ -135,29 +135,29 @@ TEST(DrawFighter, TakesTheCellOfClassAndPoseAndMirrorsSideTwo) {
   }
 }
 
-TEST(OverlayEffect, WhiteCellLeavesThePictureAlone) {
+TEST(AndEffect, WhiteCellLeavesThePictureAlone) {
   PixelImage images = PositionImage(48, 432);
   const PixelImage white(48, 48, kWhite);
   CopyRect(images.view(), {0, 96, 48, 144}, white.view(), {0, 0, 48, 48}, CopyMode::Normal);
   PixelImage picture = PositionImage(48, 48);
   const PixelImage before = picture;
-  OverlayEffect(picture.view(), images.view(), 2);
+  AndEffect(picture.view(), images.view(), 2);
   EXPECT_EQ(picture, before);
 }
 
-TEST(OverlayEffect, AndsItsOwnCellUnmirrored) {
+TEST(AndEffect, AndsItsOwnCellUnmirrored) {
   const PixelImage images = PositionImage(48, 432);
   PixelImage picture(48, 48, Rgb(0xF0, 0x3F, 0xFF));
-  OverlayEffect(picture.view(), images.view(), 5);
+  AndEffect(picture.view(), images.view(), 5);
   for (int y = 0; y < 48; y += 5) {
     for (int x = 0; x < 48; ++x) EXPECT_EQ(picture.at(x, y), images.at(x, 240 + y) & Rgb(0xF0, 0x3F, 0xFF)) << x << "," << y;
   }
 }
 
-TEST(DrawGrave, ReplacesThePictureWithTheLastEffectCell) {
+TEST(CopyGrave, ReplacesThePictureWithTheLastEffectCell) {
   const PixelImage images = PositionImage(48, 432);
   PixelImage picture(48, 48, Rgb(1, 2, 3));
-  DrawGrave(picture.view(), images.view());
+  CopyGrave(picture.view(), images.view());
   EXPECT_EQ(picture, Cut(images, 0, 384, 48, 48));
 }
 
@@ -235,13 +235,13 @@ TEST(ImageDrawing, DrawsInTheImagesOwnPixels) {
   const QImage all = PositionQImage(96, 576);
   QImage picture = NewFighterImage();
   const uchar* before = picture.constBits();
-  DrawFighter(picture, all, 1, 0, 2);
+  CopyPose(picture, all, 1, 0, 2);
   EXPECT_EQ(picture.constBits(), before);
   EXPECT_EQ(picture.format(), QImage::Format_RGB32);
   EXPECT_EQ(picture, all.copy(0, 96, 48, 48).mirrored(true, false));
 
   QImage fromRgb888 = NewFighterImage();
-  DrawFighter(fromRgb888, all.convertToFormat(QImage::Format_RGB888), 1, 0, 2);
+  CopyPose(fromRgb888, all.convertToFormat(QImage::Format_RGB888), 1, 0, 2);
   EXPECT_EQ(fromRgb888, picture);
   const QImage progress = PositionQImage(200, 20);
   EXPECT_EQ(MakeStatBarImage(progress), progress.copy(0, 0, 150, 12));

@@ -20,7 +20,7 @@ using test::kWhite;
 
 QImage Fighter(int side, int pose, int fighterClass) {
   QImage picture = NewFighterImage();
-  DrawFighter(picture, LoadPictures().All, side, pose, fighterClass);
+  CopyPose(picture, LoadPictures().All, side, pose, fighterClass);
   return picture;
 }
 
@@ -36,7 +36,7 @@ TEST(BuiltInPictures, EffectsKeepWhiteSeeThroughExceptMaxHitWhichTurnsItRed) {
   for (int cell = 0; cell < 8; ++cell) {
     for (int side = 0; side < 2; ++side) {
       QImage picture = Fighter(side, 0, 0);
-      OverlayEffect(picture, LoadPictures().Images, cell);
+      AndEffect(picture, LoadPictures().Images, cell);
       EXPECT_EQ(SeeThroughColour(picture), cell == 6 ? kRed : kWhite) << "cell " << cell << " side " << side;
     }
   }
@@ -45,7 +45,7 @@ TEST(BuiltInPictures, EffectsKeepWhiteSeeThroughExceptMaxHitWhichTurnsItRed) {
 TEST(BuiltInPictures, MaxHitTurnsTheWhiteBackgroundRed) {
   const QImage standing = Fighter(1, 0, 3);
   QImage picture = standing;
-  OverlayEffect(picture, LoadPictures().Images, 6);
+  AndEffect(picture, LoadPictures().Images, 6);
   // Over the white background the mark shows as drawn, red wherever it has no starburst.
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 48; ++x) {
@@ -62,7 +62,7 @@ TEST(BuiltInPictures, MaxHitTurnsTheWhiteBackgroundRed) {
 TEST(BuiltInPictures, TheAuraTintsButKeepsTheFigure) {
   const QImage standing = Fighter(0, 0, 6);
   QImage picture = standing;
-  OverlayEffect(picture, LoadPictures().Images, 0);
+  AndEffect(picture, LoadPictures().Images, 0);
   int changed = 0;
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 48; ++x) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "../RunProgram.h"
+#include "core/Game.h"
 #include "sim/HeadlessDisplay.h"
 #include "sim/SimOptions.h"
 #include "sim/Simulator.h"
@@ -107,9 +108,9 @@ TEST(Simulator, InvariantsHoldAfterEveryAction) {
     for (int k = 0; k < 10; ++k) d += static_cast<char>('0' + pick.Random(10));
     digits.push_back(d);
   }
-  HeadlessDisplay display(game, digits, nullptr);
+  HeadlessDisplay display(digits, nullptr);
   game.SetDisplay(display);
-  game.display().ClickStart();
+  game.StartClick();
   int ticks = 0;
   while (display.BattlesEnded() < 3000) {
     game.ActionTimerTimer();

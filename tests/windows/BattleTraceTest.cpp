@@ -2,6 +2,8 @@
 // the window receives are exactly those of the headless simulator.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <sstream>
 
@@ -45,7 +47,7 @@ TEST_P(BattleTraceTest, WindowReceivesTheSimulatorsDisplayCalls) {
 
   Windows w(c.language, c.clock, c.step);
   std::ostringstream shown;
-  TraceDisplay trace(w.main, w.game(), shown);
+  TraceDisplay trace(w.main, shown);
   w.game().SetDisplay(trace);
   BoxAnswerer answerer;
   DialogPlayer player(w.data, PlayDigits(c.digits));
@@ -59,11 +61,10 @@ TEST_P(BattleTraceTest, WindowReceivesTheSimulatorsDisplayCalls) {
       done = true;
       return false;
     }
-    trace.Tick();
     return true;
   });
 
-  trace.ClickStart();
+  QTest::mouseClick(w.Control<QPushButton>("Start"), Qt::LeftButton);
   RunUntil([&] { return done; });
 
   const std::vector<std::string> expected = Lines(simulated.str());

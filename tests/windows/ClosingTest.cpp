@@ -108,18 +108,18 @@ TEST_P(ClosingTest, EndsTheProgramAtOnceWithStatusZeroAndNothingMoreShown) {
 
   int processings = 0;
   bool graveDrawn = false;
-  HookDisplay hooks(w.main, [&](const std::string& call, HookDisplay::When when) {
-    if (closing.done || when != HookDisplay::When::Before) return;
-    if (call == "SetTimerOn" && watch.ticks() > 0) processings = 0;
-    if (call == "DrawGrave") graveDrawn = true;
-    if (call != "ProcessMessages" || watch.ticks() < 2) return;
+  CallHooks hooks(w, [&](const std::string& line, CallHooks::When when) {
+    if (closing.done || when != CallHooks::When::Made) return;
+    const std::string call = CallOf(line);
+    if (call == "timer" && watch.ticks() > 0) processings = 0;
+    if (call == "grave") graveDrawn = true;
+    if (call != "process" || watch.ticks() < 2) return;
     ++processings;
     if ((moment == Moment::BeforeTheAction && processings == 1) ||
         (moment == Moment::DuringTheAction && processings == 2) || (moment == Moment::AtTheGrave && graveDrawn)) {
       QTimer::singleShot(0, &w.main, close);
     }
   });
-  w.game().SetDisplay(hooks);
   w.main.show();
   TypeSpeed(w, "1");
   QTimer::singleShot(0, &w.main, [&] {
@@ -143,7 +143,6 @@ TEST_P(ClosingTest, EndsTheProgramAtOnceWithStatusZeroAndNothingMoreShown) {
   EXPECT_EQ(w.Control<QLabel>("Status")->text(), closing.status);
   EXPECT_EQ(w.main.fighterImage(0)->picture(), closing.fighters[0]);
   EXPECT_EQ(w.main.fighterImage(1)->picture(), closing.fighters[1]);
-  w.game().SetDisplay(w.main);
 }
 
 std::vector<CloseCase> EveryMomentByBothClosers() {

@@ -107,7 +107,7 @@ TEST(DigitDialogTest, FirstShowingHasZerosEverywhereAndTheFocusOnOk) {
     Button(d, "OK")->setFocus();
     PressOK(d);
   });
-  w.main.ShowDigitDialog();
+  AskDigits(w);
   EXPECT_EQ(player.showings(), 1);
   EXPECT_EQ(shown, Texts(Filled(0, 0)));
   EXPECT_EQ(enabled, QList<bool>(20, true));
@@ -132,7 +132,7 @@ TEST(DigitDialogTest, OkStoresEveryBoxIncludingTheWinnersColumn) {
     TypeInto(d, 0, QStringLiteral("0123456789"));
     PressOK(d);
   });
-  w.main.ShowDigitDialog();
+  AskDigits(w);
   // Side Two won: its column is greyed and shows its stored digits.
   EXPECT_EQ(shown, Texts(Filled(3, 7)));
   for (int row = 0; row < 10; ++row) {
@@ -142,6 +142,21 @@ TEST(DigitDialogTest, OkStoresEveryBoxIncludingTheWinnersColumn) {
   DigitTable expected = Filled(0, 7);
   for (int row = 0; row < 10; ++row) expected[0][row] = row;
   EXPECT_EQ(w.game().state().Digits, expected);
+}
+
+// The dialog answers the question it is asked; keeping the answer is the rules' part.
+TEST(DigitDialogTest, AnswersWithItsDigitsAndStoresNothing) {
+  Windows w;
+  w.game().state().Digits = Filled(1, 1);
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
+    TypeInto(d, 1, QStringLiteral("9876543210"));
+    PressOK(d);
+  });
+  const DigitTable answer = w.main.AskDigits({Filled(3, 7), 0});
+  DigitTable expected = Filled(3, 0);
+  for (int row = 0; row < 10; ++row) expected[1][row] = 9 - row;
+  EXPECT_EQ(answer, expected);
+  EXPECT_EQ(w.game().state().Digits, Filled(1, 1));
 }
 
 struct BadBox {
@@ -169,7 +184,7 @@ TEST_P(DigitCheckTest, StopsAtTheFirstBoxWithoutADigit) {
     openAfterError = d.isVisible();
     d.close();
   });
-  w.main.ShowDigitDialog();
+  AskDigits(w);
 
   ASSERT_EQ(answerer.boxes().size(), 1u);
   const ShownBox& box = answerer.boxes()[0];
@@ -203,7 +218,7 @@ TEST(DigitDialogTest, TheCloseBoxStoresNothing) {
     TypeInto(d, 1, QStringLiteral("2222222222"));
     d.close();
   });
-  w.main.ShowDigitDialog();
+  AskDigits(w);
   EXPECT_FALSE(w.data.isVisible());
   EXPECT_EQ(w.game().state().Digits, Filled(4, 6));
 }
@@ -220,8 +235,8 @@ TEST(DigitDialogTest, TypedTextIsNotCarriedIntoTheNextShowing) {
       PressOK(d);
     }
   });
-  w.main.ShowDigitDialog();
-  w.main.ShowDigitDialog();
+  AskDigits(w);
+  AskDigits(w);
   EXPECT_EQ(second, Texts(Filled(0, 0)));
 }
 
@@ -235,7 +250,7 @@ TEST_P(EnterTest, EnterInAnyBoxActsAsOk) {
     TypeInto(d, 1, QStringLiteral("3434343434"));
     QTest::keyClick(d.digitEdit(side, row), Qt::Key_Return);
   });
-  w.main.ShowDigitDialog();
+  AskDigits(w);
   EXPECT_FALSE(w.data.isVisible());
   for (int r = 0; r < 10; ++r) {
     EXPECT_EQ(w.game().state().Digits[0][r], r % 2 == 0 ? 1 : 2);
@@ -254,7 +269,7 @@ TEST(DigitDialogTest, EscapeDoesNothing) {
     openAfterEscape = d.isVisible();
     PressOK(d);
   });
-  w.main.ShowDigitDialog();
+  AskDigits(w);
   EXPECT_TRUE(openAfterEscape);
   EXPECT_EQ(w.game().state().Digits, Filled(9, 0));
 }
@@ -270,7 +285,7 @@ TEST(RandomFillTest, FirstFillRollsTheSameDigitsInEveryRun) {
       rolled = BoxTexts(d);
       d.close();
     });
-    w.main.ShowDigitDialog();
+    AskDigits(w);
     EXPECT_EQ(w.game().state().Digits, Filled(0, 0));
     EXPECT_EQ(w.game().generator().State(), kStateAfterOneFill);
   }
@@ -287,7 +302,7 @@ TEST(RandomFillTest, RollsTheGreyedColumnToo) {
     rolled = BoxTexts(d);
     PressOK(d);
   });
-  w.main.ShowDigitDialog();
+  AskDigits(w);
   EXPECT_EQ(rolled, Texts(kFirstFill));
   EXPECT_EQ(w.game().state().Digits, kFirstFill);
 }
@@ -329,7 +344,7 @@ TEST_P(NestedInFillTest, TheFillEndsBeforeTheDialogCloses) {
     openAfterFill = d.isVisible();
     if (openAfterFill) PressOK(d);
   });
-  w.main.ShowDigitDialog();
+  AskDigits(w);
 
   EXPECT_EQ(player.showings(), 1);
   EXPECT_FALSE(w.data.isVisible());

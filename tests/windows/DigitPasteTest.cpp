@@ -52,7 +52,7 @@ TEST_P(DigitPasteTest, FillsDownwardsOnlyForACodeOfTwoToTenDigits) {
     otherColumn = Column(d, 1 - p.side);
     d.close();
   });
-  w.main.ShowDigitDialog();
+  AskDigits(w);
   EXPECT_EQ(column, QString::fromUtf8(p.column));
   EXPECT_EQ(otherColumn, "0 0 0 0 0 0 0 0 0 0");
 }
@@ -98,7 +98,7 @@ TEST_P(DigitPasteMenuTest, TheBoxMenusPasteActsAsCtrlV) {
     column = Column(d, p.side);
     d.close();
   });
-  w.main.ShowDigitDialog();
+  AskDigits(w);
   EXPECT_EQ(column, QString::fromUtf8(p.column));
 }
 
@@ -118,7 +118,7 @@ TEST(DigitPasteTest, TheGreyedColumnTakesNoPaste) {
     column = Column(d, 0);
     d.close();
   });
-  w.main.ShowDigitDialog();
+  AskDigits(w);
   EXPECT_EQ(column, "0 0 0 0 0 0 0 0 0 0");
 }
 
@@ -134,9 +134,9 @@ TEST(DigitPasteTest, StoredOnlyByOk) {
       PressOK(d);
     }
   });
-  w.main.ShowDigitDialog();
+  AskDigits(w);
   for (int row = 0; row < 10; ++row) EXPECT_EQ(w.game().state().Digits[1][row], 0) << row;
-  w.main.ShowDigitDialog();
+  AskDigits(w);
   for (int row = 0; row < 10; ++row) EXPECT_EQ(w.game().state().Digits[1][row], 9 - row) << row;
   for (int row = 0; row < 10; ++row) EXPECT_EQ(w.game().state().Digits[0][row], 0) << row;
 }

@@ -42,13 +42,13 @@ TEST_P(EnterPressesStartTest, WithTheFocusOnSpeedOrOnStart) {
   QTest::keyClick(w.main.windowHandle(), GetParam());
   EXPECT_EQ(player.showings(), 1);
   EXPECT_EQ(start->text(), "Stop");
-  EXPECT_EQ(w.main.StartTag(), 1);
+  EXPECT_EQ(w.game().StartTag(), 1);
   EXPECT_EQ(w.Control<QLineEdit>("Speed")->text(), "250");
 
   start->setFocus();
   QTest::keyClick(w.main.windowHandle(), GetParam());
   EXPECT_EQ(start->text(), "Start");
-  EXPECT_EQ(w.main.StartTag(), 0);
+  EXPECT_EQ(w.game().StartTag(), 0);
   EXPECT_EQ(player.showings(), 1);
 }
 

@@ -99,7 +99,7 @@ TEST(MainWindowTest, BeforeTheFirstStartOnlyTheCaptionsShow) {
   Windows w;
   EXPECT_TRUE(w.Control<QLabel>("Status")->text().isEmpty());
   EXPECT_FALSE(w.Control<QTimer>("ActionTimer")->isActive());
-  EXPECT_EQ(w.main.StartTag(), 0);
+  EXPECT_EQ(w.game().StartTag(), 0);
   for (int side = 0; side < 2; ++side) {
     EXPECT_TRUE(w.main.fighterImage(side)->picture().isNull());
     for (int row = 0; row < 10; ++row) EXPECT_TRUE(w.main.valueLabel(side, row)->text().isEmpty());

@@ -62,18 +62,24 @@ class Battle {
   const TickCase* act_;
 
  public:
-  explicit Battle(const TickCase* act) : act_(act), player(w.data, PlayDigits(kDigits)), watch(*timer()) {
+  explicit Battle(const TickCase* act)
+      : act_(act),
+        player(w.data,
+               [this, play = PlayDigits(kDigits)](DigitDialog& dialog, int showing) {
+                 if (InActTick()) {
+                   outcome.shown.push_back("dialog");
+                   outcome.ticksAtDialog = watch.ticks();
+                 }
+                 play(dialog, showing);
+               }),
+        watch(*timer()) {
     answerer = std::make_unique<BoxAnswerer>(QMessageBox::Ok, [this](QMessageBox& box) {
       if (InActTick()) outcome.shown.push_back(box.windowTitle().toStdString() + ": " + box.text().toStdString());
     });
-    hooks = std::make_unique<HookDisplay>(w.main, [this](const std::string& call, HookDisplay::When when) {
-      Hook(call, when);
-    });
-    w.game().SetDisplay(*hooks);
+    hooks = std::make_unique<CallHooks>(w, [this](const std::string& line, CallHooks::When when) { Hook(line, when); });
     w.main.show();
     TypeSpeed(w, "1");
   }
-  ~Battle() { w.game().SetDisplay(w.main); }
 
   QPushButton* start() { return w.Control<QPushButton>("Start"); }
   QTimer* timer() { return w.Control<QTimer>("ActionTimer"); }
@@ -105,28 +111,25 @@ class Battle {
   std::unique_ptr<BoxAnswerer> answerer;
   DialogPlayer player;
   TickWatch watch;
-  std::unique_ptr<HookDisplay> hooks;
+  std::unique_ptr<CallHooks> hooks;
 
  private:
   bool InActTick() const { return watch.ticks() == kActTick && !tickDone_; }
 
-  void Hook(const std::string& call, HookDisplay::When when) {
+  void Hook(const std::string& line, CallHooks::When when) {
     if (!InActTick()) return;
-    if (call == "SetStartTag" && when == HookDisplay::When::After && acted_) outcome.tags.push_back(w.main.StartTag());
-    if (call == "SetStatus" && acted_) outcome.statusAfterAct = true;
-    if (when == HookDisplay::When::Before && call == "DrawGrave") outcome.shown.push_back("grave");
-    if (when == HookDisplay::When::Before && call == "ShowDigitDialog") {
-      outcome.shown.push_back("dialog");
-      outcome.ticksAtDialog = watch.ticks();
-    }
-    if (call != "ProcessMessages") return;
-    if (when == HookDisplay::When::After) {
-      if (processings_ == 1 && (act_ == nullptr || act_->endsTheBattle)) {
+    const std::string call = CallOf(line);
+    if (when == CallHooks::When::Returned) {
+      if (call == "process" && processings_ == 1 && (act_ == nullptr || act_->endsTheBattle)) {
         // The defender falls whatever the action: a cure heals only the attacker.
         w.fighter(w.game().state().Defender).HP = 0;
       }
       return;
     }
+    if (call == "start-tag" && acted_) outcome.tags.push_back(w.game().StartTag());
+    if (call == "status" && acted_) outcome.statusAfterAct = true;
+    if (call == "grave") outcome.shown.push_back("grave");
+    if (call != "process") return;
     ++processings_;
     if (act_ != nullptr && processings_ == ProcessingOf(act_->moment)) QTimer::singleShot(0, &w.main, [this] { Act(); });
   }
@@ -221,13 +224,13 @@ TEST_P(TickMomentsTest, TheTickFinishesAndTheBattleGoesOnOrWaits) {
   }
   if (c.runsOn) {
     EXPECT_EQ(b.start()->text(), "Stop");
-    EXPECT_EQ(b.w.main.StartTag(), 1);
+    EXPECT_EQ(b.w.game().StartTag(), 1);
     EXPECT_TRUE(b.timer()->isActive());
     RunUntil([&] { return b.watch.ticks() >= o.ticks + 2; });
     return;
   }
   EXPECT_EQ(b.start()->text(), "Start");
-  EXPECT_EQ(b.w.main.StartTag(), 0);
+  EXPECT_EQ(b.w.game().StartTag(), 0);
   EXPECT_FALSE(b.timer()->isActive());
   const QString status = b.w.Control<QLabel>("Status")->text();
   WaitPastADueTick(*b.timer());
@@ -237,7 +240,7 @@ TEST_P(TickMomentsTest, TheTickFinishesAndTheBattleGoesOnOrWaits) {
   // Start again: the same fighters go on, with no dialog.
   QTest::mouseClick(b.start(), Qt::LeftButton);
   EXPECT_EQ(b.start()->text(), "Stop");
-  EXPECT_EQ(b.w.main.StartTag(), 1);
+  EXPECT_EQ(b.w.game().StartTag(), 1);
   EXPECT_TRUE(b.timer()->isActive());
   EXPECT_EQ(b.player.showings(), 1);
   EXPECT_EQ(b.w.fighter(0), o.fighters[0]);

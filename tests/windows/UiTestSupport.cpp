@@ -143,4 +143,19 @@ bool ProgramPlayer::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+CallHooks::CallHooks(Windows& windows, Hook hook)
+    : windows_(windows), hook_(std::move(hook)), trace_(windows.main, *this) {
+  windows_.game().SetDisplay(trace_);
+}
+
+CallHooks::~CallHooks() { windows_.game().SetDisplay(windows_.main); }
+
+std::string CallOf(const std::string& line) { return line.substr(0, line.find(' ')); }
+
+DigitTable AskDigits(Windows& windows) {
+  BattleState& state = windows.game().state();
+  state.Digits = windows.main.AskDigits({state.Digits, state.Attacker});
+  return state.Digits;
+}
+
 }  // namespace vald::test

@@ -16,6 +16,7 @@
 
 #include "core/Display.h"
 #include "core/Random.h"
+#include "frontend/TraceDisplay.h"
 #include "ui/windows/DigitDialog.h"
 #include "ui/windows/MainWindow.h"
 
@@ -145,47 +146,33 @@ enum class Moment {
 const char* Name(Moment moment);
 void PrintTo(Moment moment, std::ostream* out);
 
-// A display that passes every call on to the window and lets a test act just
-// before or just after chosen calls: what the user does at that moment of a tick.
-class HookDisplay final : public Display {
+// Lets a test act at chosen display calls of the rules, as the user would act at
+// that moment of a tick: it stands between the game and the window for as long as
+// it lives, and sees each call as its trace line, once as the call is made (a
+// question's line, with its answer, as it returns) and once when it has returned.
+class CallHooks final : public TraceLines {
  public:
-  enum class When { Before, After };
-  // call: the display call's name, as "ProcessMessages" or "DrawGrave".
-  using Hook = std::function<void(const std::string& call, When when)>;
+  enum class When { Made, Returned };
+  using Hook = std::function<void(const std::string& line, When when)>;
 
-  HookDisplay(Display& inner, Hook hook) : inner_(inner), hook_(std::move(hook)) {}
+  CallHooks(Windows& windows, Hook hook);
+  ~CallHooks() override;
 
-  void SetTimerOn(bool on) override { Around("SetTimerOn", [&] { inner_.SetTimerOn(on); }); }
-  void SetFighterLeft(int side, int x) override { Around("SetFighterLeft", [&] { inner_.SetFighterLeft(side, x); }); }
-  void DrawFighter(int side, int pose) override { Around("DrawFighter", [&] { inner_.DrawFighter(side, pose); }); }
-  void OverlayEffect(int side, int cell) override { Around("OverlayEffect", [&] { inner_.OverlayEffect(side, cell); }); }
-  void DrawGrave(int side) override { Around("DrawGrave", [&] { inner_.DrawGrave(side); }); }
-  void ProcessMessages() override { Around("ProcessMessages", [&] { inner_.ProcessMessages(); }); }
-  void SetStatus(const std::string& text) override { Around("SetStatus", [&] { inner_.SetStatus(text); }); }
-  void RefreshStats() override { Around("RefreshStats", [&] { inner_.RefreshStats(); }); }
-  void SetValueLabel(int side, int row, const std::string& text) override {
-    Around("SetValueLabel", [&] { inner_.SetValueLabel(side, row, text); });
-  }
-  void SetStartCaption(const std::string& text) override { Around("SetStartCaption", [&] { inner_.SetStartCaption(text); }); }
-  int StartTag() const override { return inner_.StartTag(); }
-  void SetStartTag(int tag) override { Around("SetStartTag", [&] { inner_.SetStartTag(tag); }); }
-  void ClickStart() override { Around("ClickStart", [&] { inner_.ClickStart(); }); }
-  void ShowDigitDialog() override { Around("ShowDigitDialog", [&] { inner_.ShowDigitDialog(); }); }
-  void MessageBox(const std::string& text, const std::string& caption) override {
-    Around("MessageBox", [&] { inner_.MessageBox(text, caption); });
-  }
+  void Line(const std::string& line) override { hook_(line, When::Made); }
+  void Returned(const std::string& line) override { hook_(line, When::Returned); }
 
  private:
-  template <typename Call>
-  void Around(const char* name, Call call) {
-    hook_(name, When::Before);
-    call();
-    hook_(name, When::After);
-  }
-
-  Display& inner_;
+  Windows& windows_;
   Hook hook_;
+  TraceDisplay trace_;
 };
+
+// The call a trace line stands for: its first word, as "process" or "grave".
+std::string CallOf(const std::string& line);
+
+// Asks the digit question as a click on Start does, with the game's last digits
+// and the last battle's winner, and keeps the answer in the game as Start does.
+DigitTable AskDigits(Windows& windows);
 
 // Plays the program's windows as they appear, for the start-up and exit tests:
 // acts on the main window once it shows, and answers the digit dialog with OK.

@@ -21,19 +21,19 @@ QImage ToImage(const PixelImage& pixels) {
 
 QImage NewFighterImage() { return ToImage(NewFighterPicture()); }
 
-void DrawFighter(QImage& picture, const QImage& all, int side, int pose, int fighterClass) {
+void CopyPose(QImage& picture, const QImage& all, int side, int pose, int fighterClass) {
   if (picture.format() != QImage::Format_RGB32) picture = Rgb32(picture);
-  DrawFighter(PixelsOf(picture), PixelsOf(Rgb32(all)), side, pose, fighterClass);
+  CopyPose(PixelsOf(picture), PixelsOf(Rgb32(all)), side, pose, fighterClass);
 }
 
-void OverlayEffect(QImage& picture, const QImage& images, int cell) {
+void AndEffect(QImage& picture, const QImage& images, int cell) {
   if (picture.format() != QImage::Format_RGB32) picture = Rgb32(picture);
-  OverlayEffect(PixelsOf(picture), PixelsOf(Rgb32(images)), cell);
+  AndEffect(PixelsOf(picture), PixelsOf(Rgb32(images)), cell);
 }
 
-void DrawGrave(QImage& picture, const QImage& images) {
+void CopyGrave(QImage& picture, const QImage& images) {
   if (picture.format() != QImage::Format_RGB32) picture = Rgb32(picture);
-  DrawGrave(PixelsOf(picture), PixelsOf(Rgb32(images)));
+  CopyGrave(PixelsOf(picture), PixelsOf(Rgb32(images)));
 }
 
 QImage MakeStatBarImage(const QImage& progress) { return ToImage(MakeStatBar(PixelsOf(Rgb32(progress)))); }

@@ -11,9 +11,9 @@ namespace vald {
 // A blank 48 x 48 fighter picture.
 QImage NewFighterImage();
 
-void DrawFighter(QImage& picture, const QImage& all, int side, int pose, int fighterClass);
-void OverlayEffect(QImage& picture, const QImage& images, int cell);
-void DrawGrave(QImage& picture, const QImage& images);
+void CopyPose(QImage& picture, const QImage& all, int side, int pose, int fighterClass);
+void AndEffect(QImage& picture, const QImage& images, int cell);
+void CopyGrave(QImage& picture, const QImage& images);
 
 // The copy of the bar texture that every stat bar holds.
 QImage MakeStatBarImage(const QImage& progress);

@@ -61,7 +61,7 @@ QLineEdit* NewDigitEdit(QWidget* parent, int side, int row) {
 
 DigitDialog::DigitDialog(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      entry_(game, *this) {
+      entry_(game.generator(), *this) {
   setObjectName(QStringLiteral("DigitDialog"));
   setWindowTitle(QStringLiteral("10 Data"));
   setFont(WindowFont());
@@ -69,38 +69,39 @@ DigitDialog::DigitDialog(Game& game, QWidget* parent)
   // Centred on the screen the first time; later showings keep the last position.
   move(screen()->availableGeometry().center() - rect().center());
 
-  SideOneLabel = NewSideLabel(this, "SideOne", "One", layout::kSideOneLabel);
-  SideTwoLabel = NewSideLabel(this, "SideTwo", "Two", layout::kSideTwoLabel);
-  OK = NewButton(this, "OK", game.texts().Ui(kTextOK), layout::kOkButton);
-  OK->setDefault(true);
-  RandomButton = NewButton(this, "Random", game.texts().Ui(kTextRandom), layout::kRandomButton);
-  connect(OK, &QPushButton::clicked, this, [this] { entry_.OKClick(); });
-  connect(RandomButton, &QPushButton::clicked, this, [this] { entry_.RandomClick(); });
+  sideOneLabel_ = NewSideLabel(this, "SideOne", "One", layout::kSideOneLabel);
+  sideTwoLabel_ = NewSideLabel(this, "SideTwo", "Two", layout::kSideTwoLabel);
+  okButton_ = NewButton(this, "OK", game.texts().Ui(kTextOK), layout::kOkButton);
+  okButton_->setDefault(true);
+  randomButton_ = NewButton(this, "Random", game.texts().Ui(kTextRandom), layout::kRandomButton);
+  connect(okButton_, &QPushButton::clicked, this, [this] { entry_.Confirm(); });
+  connect(randomButton_, &QPushButton::clicked, this, [this] { entry_.FillAtRandom(); });
 
   // Made after the buttons, so they follow them in the tab order.
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < kRows; ++row) {
-      DigitEdits[side][row] = NewDigitEdit(this, side, row);
-      DigitEdits[side][row]->installEventFilter(this);
+      digitEdits_[side][row] = NewDigitEdit(this, side, row);
+      digitEdits_[side][row]->installEventFilter(this);
     }
   }
-  OK->setFocus();
+  okButton_->setFocus();
 }
 
-void DigitDialog::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) entry_.FormShow();
-  QDialog::showEvent(event);
+DigitTable DigitDialog::Ask(const DigitQuestion& question) {
+  entry_.Show(question);
+  exec();
+  return entry_.Answer();
 }
 
 void DigitDialog::reject() { entry_.Close(); }
 
-std::optional<int32_t> DigitDialog::BoxValue(int side, int row) { return StrToInt(DigitEdits[side][row]->text()); }
+std::optional<int32_t> DigitDialog::BoxValue(int side, int row) { return StrToInt(digitEdits_[side][row]->text()); }
 
 void DigitDialog::SetBoxText(int side, int row, const std::string& text) {
-  DigitEdits[side][row]->setText(QString::fromStdString(text));
+  digitEdits_[side][row]->setText(QString::fromStdString(text));
 }
 
-void DigitDialog::EnableBox(int side, int row, bool on) { DigitEdits[side][row]->setEnabled(on); }
+void DigitDialog::EnableBox(int side, int row, bool on) { digitEdits_[side][row]->setEnabled(on); }
 
 void DigitDialog::ShowError(const std::string& text, const std::string& caption) {
   ShowMessageBox(this, QString::fromStdString(text), QString::fromStdString(caption), BoxButtons::Ok);
@@ -113,7 +114,7 @@ void DigitDialog::Hide() { QDialog::reject(); }
 bool DigitDialog::PasteDigits(QLineEdit& box) {
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < kRows; ++row) {
-      if (DigitEdits[side][row] != &box) continue;
+      if (digitEdits_[side][row] != &box) continue;
       return entry_.Paste(side, row, QGuiApplication::clipboard()->text().toStdString()) == Pasted::Code;
     }
   }

@@ -17,17 +17,20 @@ class DigitDialog : public QDialog, private DigitBoxes {
   Q_OBJECT
 
  public:
-  // Made hidden, once, after the language has been chosen. It reads Attacker at
-  // every showing and stores the confirmed digits in the game's Digits.
+  // Made hidden, once, after the language has been chosen: its captions take the
+  // game's language, and its Random button draws from the game's generator.
   DigitDialog(Game& game, QWidget* parent);
 
-  QLineEdit* digitEdit(int side, int row) const { return DigitEdits[side][row]; }
+  // Shows the dialog modally with the question's digits, the kept column greyed,
+  // and returns the digits it answers once it has closed, however it was closed.
+  DigitTable Ask(const DigitQuestion& question);
+
+  QLineEdit* digitEdit(int side, int row) const { return digitEdits_[side][row]; }
 
   // The close box, Alt+F4 and the window menu's Close: nothing is stored.
   void reject() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // Pasting into a digit box, by key or by its context menu.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,11 +49,11 @@ class DigitDialog : public QDialog, private DigitBoxes {
   void ShowBoxMenu(QLineEdit& box, const QPoint& globalPos);
 
   DigitEntry entry_;
-  QLabel* SideOneLabel;
-  QLabel* SideTwoLabel;
-  QPushButton* OK;
-  QPushButton* RandomButton;
-  std::array<std::array<QLineEdit*, DigitEntry::kRows>, 2> DigitEdits{};
+  QLabel* sideOneLabel_;
+  QLabel* sideTwoLabel_;
+  QPushButton* okButton_;
+  QPushButton* randomButton_;
+  std::array<std::array<QLineEdit*, DigitEntry::kRows>, 2> digitEdits_{};
 };
 
 }  // namespace vald

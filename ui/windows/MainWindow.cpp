@@ -33,7 +33,10 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 }  // namespace
 
 MainWindow::MainWindow(Clock& clock, Language language)
-    : QWidget(nullptr, kFrame), game_(clock, language), pictures_(LoadPictures()) {
+    : QWidget(nullptr, kFrame),
+      game_(clock, language),
+      pictures_(LoadPictures()),
+      fighterPictures_(PixelsOf(pictures_.All), PixelsOf(pictures_.Images)) {
   game_.SetDisplay(*this);
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QString::fromLatin1(kTitle));
@@ -47,60 +50,60 @@ MainWindow::MainWindow(Clock& clock, Language language)
 
   // The status line, the speed label and the strip first: they lie behind the
   // fighters and the stat labels.
-  Status = NewLabel(this, layout::kStatusLine.left, layout::kStatusLine.top);
-  Status->setObjectName(QStringLiteral("Status"));
+  statusLabel_ = NewLabel(this, layout::kStatusLine.left, layout::kStatusLine.top);
+  statusLabel_->setObjectName(QStringLiteral("Status"));
   // Only the window's colour lies behind it: a new line repaints the label alone.
-  Status->setAutoFillBackground(true);
-  SpeedLabel = NewLabel(this, layout::kSpeedLabel.left, layout::kSpeedLabel.top);
-  SpeedLabel->setObjectName(QStringLiteral("SpeedLabel"));
-  SetCaption(SpeedLabel, QString::fromStdString(game_.texts().Ui(kTextSpeed)));
-  Strip = new Picture(this);
-  Strip->setObjectName(QStringLiteral("Strip"));
-  Strip->SetPicture(pictures_.Strip);
-  Strip->SetSeeThrough(true);
-  Strip->setGeometry(Placed(layout::kStrip));
+  statusLabel_->setAutoFillBackground(true);
+  speedLabel_ = NewLabel(this, layout::kSpeedLabel.left, layout::kSpeedLabel.top);
+  speedLabel_->setObjectName(QStringLiteral("SpeedLabel"));
+  SetCaption(speedLabel_, QString::fromStdString(game_.texts().Ui(kTextSpeed)));
+  strip_ = new Picture(this);
+  strip_->setObjectName(QStringLiteral("Strip"));
+  strip_->SetPicture(pictures_.Strip);
+  strip_->SetSeeThrough(true);
+  strip_->setGeometry(Placed(layout::kStrip));
 
-  Start = new QPushButton(QString::fromStdString(game_.texts().Ui(kTextStart)), this);
-  Start->setObjectName(QStringLiteral("Start"));
-  Start->setGeometry(Placed(layout::kStartButton));
-  Start->setDefault(true);
-  Speed = new QLineEdit(this);
-  Speed->setObjectName(QStringLiteral("Speed"));
-  Speed->setFrame(false);
-  Speed->setGeometry(Placed(layout::kSpeedBox));
-  SpeedUD = new UpDown(Speed, 1, kSlowest, kStartSpeed, this);
-  SpeedUD->setObjectName(QStringLiteral("SpeedUD"));
-  SpeedUD->setGeometry(Placed(layout::kSpeedArrows));
-  setTabOrder(Start, Speed);
+  startButton_ = new QPushButton(QString::fromStdString(game_.texts().Ui(kTextStart)), this);
+  startButton_->setObjectName(QStringLiteral("Start"));
+  startButton_->setGeometry(Placed(layout::kStartButton));
+  startButton_->setDefault(true);
+  speedBox_ = new QLineEdit(this);
+  speedBox_->setObjectName(QStringLiteral("Speed"));
+  speedBox_->setFrame(false);
+  speedBox_->setGeometry(Placed(layout::kSpeedBox));
+  speedArrows_ = new UpDown(speedBox_, 1, kSlowest, kStartSpeed, this);
+  speedArrows_->setObjectName(QStringLiteral("SpeedUD"));
+  speedArrows_->setGeometry(Placed(layout::kSpeedArrows));
+  setTabOrder(startButton_, speedBox_);
 
-  ActionTimer = new QTimer(this);
-  ActionTimer->setObjectName(QStringLiteral("ActionTimer"));
-  ActionTimer->setTimerType(Qt::PreciseTimer);
-  ActionTimer->setInterval(SpeedUD->Position());
+  actionTimer_ = new QTimer(this);
+  actionTimer_->setObjectName(QStringLiteral("ActionTimer"));
+  actionTimer_->setTimerType(Qt::PreciseTimer);
+  actionTimer_->setInterval(speedArrows_->Position());
 
-  connect(Start, &QPushButton::clicked, this, &MainWindow::StartClick);
-  connect(ActionTimer, &QTimer::timeout, this, &MainWindow::ActionTimerTimer);
-  connect(SpeedUD, &UpDown::Changing, this, &MainWindow::SpeedUDChanging);
-  connect(Speed, &QLineEdit::textChanged, this, &MainWindow::SpeedChange);
+  connect(startButton_, &QPushButton::clicked, this, &MainWindow::startOrStop);
+  connect(actionTimer_, &QTimer::timeout, this, &MainWindow::runTick);
+  connect(speedArrows_, &UpDown::Changing, this, &MainWindow::applySpeed);
+  connect(speedBox_, &QLineEdit::textChanged, this, &MainWindow::applySpeed);
 
   CreateSide(0);
   CreateSide(1);
   // The edit box, the arrows and the button stand above every label and picture.
-  Speed->raise();
-  SpeedUD->raise();
-  Start->raise();
-  Start->setFocus();
+  speedBox_->raise();
+  speedArrows_->raise();
+  startButton_->raise();
+  startButton_->setFocus();
 
   // Key preview: the restore keys see every key press of this window first.
   qApp->installEventFilter(this);
 }
 
 void MainWindow::CreateSide(int side) {
-  FighterImages[side] = new Picture(this);
-  FighterImages[side]->setGeometry(Placed(layout::FighterImage(side)));
-  FighterImages[side]->SetSeeThrough(true);
+  fighterImages_[side] = new Picture(this);
+  fighterImages_[side]->setGeometry(Placed(layout::FighterImage(side)));
+  fighterImages_[side]->SetSeeThrough(true);
   // Nothing behind a fighter ever changes: a new drawing repaints the fighter alone.
-  FighterImages[side]->SetPaintsBackdrop(true);
+  fighterImages_[side]->SetPaintsBackdrop(true);
 
   QFont bold = font();
   bold.setBold(true);
@@ -111,14 +114,14 @@ void MainWindow::CreateSide(int side) {
     Label* value = NewLabel(this, valuePlace.left, valuePlace.top);
     value->setFont(bold);
     value->setPalette(blue);
-    ValueLabels[side][row] = value;
+    valueLabels_[side][row] = value;
 
     const layout::Place captionPlace = layout::CaptionLabel(side, row);
     Label* caption = NewLabel(this, captionPlace.left, captionPlace.top);
     // Covers the other side's over-long bars behind its text.
     caption->setAutoFillBackground(true);
     SetCaption(caption, QString::fromStdString(game_.texts().Ui(row)));
-    CaptionLabels[side][row] = caption;
+    captionLabels_[side][row] = caption;
   }
 
   for (int row = kFirstBarRow; row < kStatRows; ++row) {
@@ -126,25 +129,22 @@ void MainWindow::CreateSide(int side) {
     bar->SetPicture(MakeStatBarImage(pictures_.Progress));
     bar->setGeometry(Placed(layout::StatBar(side, row)));
     bar->lower();
-    StatBars[side][row - kFirstBarRow] = bar;
+    statBars_[side][row - kFirstBarRow] = bar;
     barMaxima_[side][row - kFirstBarRow] = kMaxAttribute;
   }
 }
 
-void MainWindow::StartClick() { game_.StartClick(); }
+void MainWindow::startOrStop() { game_.StartClick(); }
 
-void MainWindow::ActionTimerTimer() { game_.ActionTimerTimer(); }
+void MainWindow::runTick() { game_.ActionTimerTimer(); }
 
-void MainWindow::SpeedUDChanging() { SetInterval(SpeedUD->Position()); }
-
-void MainWindow::SpeedChange() { SetInterval(SpeedUD->Position()); }
-
-void MainWindow::SetInterval(int ms) {
+void MainWindow::applySpeed() {
   // A new interval restarts a running timer's wait; the same one leaves it alone.
-  if (ActionTimer->interval() != ms) ActionTimer->setInterval(ms);
+  const int ms = speedArrows_->Position();
+  if (actionTimer_->interval() != ms) actionTimer_->setInterval(ms);
 }
 
-void MainWindow::FormKeyDown(const QKeyEvent& event) {
+void MainWindow::passRestoreKey(const QKeyEvent& event) {
   const Qt::KeyboardModifiers held = event.modifiers();
   game_.RestoreKeys(VirtualKey(event), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier));
 }
@@ -152,8 +152,8 @@ void MainWindow::FormKeyDown(const QKeyEvent& event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A key press reaches this window first, then the control with the focus: seen
   // here once, and passed on.
-  if (event->type() == QEvent::KeyPress && !closed_ && watched == static_cast<QObject*>(windowHandle())) {
-    FormKeyDown(*static_cast<QKeyEvent*>(event));
+  if (event->type() == QEvent::KeyPress && watched == static_cast<QObject*>(windowHandle())) {
+    passRestoreKey(*static_cast<QKeyEvent*>(event));
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -161,15 +161,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   // Start is the default button: Enter that no control has used presses it.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    Start->click();
+    startButton_->click();
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  closed_ = true;
-  ActionTimer->stop();
+  game_.SetDisplay(closed_);
+  actionTimer_->stop();
   event->accept();
   // The digit dialog and any open box go at once, with the window they belong to.
   for (QWidget* child : findChildren<QWidget*>()) {

@@ -10,6 +10,7 @@
 #include "core/Game.h"
 #include "ui/platform/CloseRequests.h"
 #include "ui/platform/Labels.h"
+#include "frontend/FighterPictures.h"
 #include "frontend/StatRows.h"
 #include "text/Title.h"
 
@@ -38,27 +39,24 @@ class MainWindow : public QWidget, public Display {
   void SetDigitDialog(DigitDialog& dialog) { digitDialog_ = &dialog; }
 
   // Run-time controls, for side 0 (One) and 1 (Two).
-  Picture* fighterImage(int side) const { return FighterImages[side]; }
-  QLabel* valueLabel(int side, int row) const { return ValueLabels[side][row]; }
-  QLabel* captionLabel(int side, int row) const { return CaptionLabels[side][row]; }
-  Picture* statBar(int side, int row) const { return StatBars[side][row - kFirstBarRow]; }
+  Picture* fighterImage(int side) const { return fighterImages_[side]; }
+  QLabel* valueLabel(int side, int row) const { return valueLabels_[side][row]; }
+  QLabel* captionLabel(int side, int row) const { return captionLabels_[side][row]; }
+  Picture* statBar(int side, int row) const { return statBars_[side][row - kFirstBarRow]; }
   int barMaximum(int side, int row) const { return barMaxima_[side][row - kFirstBarRow]; }
 
-  // The display calls.
-  void SetTimerOn(bool on) override;
+  // The display calls (MainWindowDisplay.cpp).
   void SetFighterLeft(int side, int x) override;
-  void DrawFighter(int side, int pose) override;
+  void DrawFighter(int side, int pose, int fighterClass) override;
   void OverlayEffect(int side, int cell) override;
   void DrawGrave(int side) override;
-  void ProcessMessages() override;
   void SetStatus(const std::string& text) override;
-  void RefreshStats() override;
+  void RefreshStats(const TFighter (&fighters)[2]) override;
   void SetValueLabel(int side, int row, const std::string& text) override;
   void SetStartCaption(const std::string& text) override;
-  int StartTag() const override { return startTag_; }
-  void SetStartTag(int tag) override { startTag_ = tag; }
-  void ClickStart() override;
-  void ShowDigitDialog() override;
+  void SetTimerOn(bool on) override;
+  void ProcessMessages() override;
+  DigitTable AskDigits(const DigitQuestion& question) override;
   void MessageBox(const std::string& text, const std::string& caption) override;
 
  protected:
@@ -67,38 +65,37 @@ class MainWindow : public QWidget, public Display {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void StartClick();
-  void ActionTimerTimer();
-  void SpeedUDChanging();
-  void SpeedChange();
-  void FormKeyDown(const QKeyEvent& event);
-  void SetInterval(int ms);
+  void startOrStop();
+  void runTick();
+  void applySpeed();
+  void passRestoreKey(const QKeyEvent& event);
 
   void CreateSide(int side);
+  // Shows the fighter picture as the last display call drew it.
+  void ShowFighter(int side, ConstPixelBuffer drawn);
 
   Game game_;
   DigitDialog* digitDialog_ = nullptr;
   // The sheets All and Images, the bar texture Progress and the strip Strip.
   const Pictures& pictures_;
+  FighterPictures fighterPictures_;
+  // Answers the rules once the window has closed, while a tick still on the stack unwinds.
+  ClosedDisplay closed_;
 
-  Label* Status;
-  Label* SpeedLabel;
-  Picture* Strip;
-  QLineEdit* Speed;
-  UpDown* SpeedUD;
-  QPushButton* Start;
-  QTimer* ActionTimer;
-  int startTag_ = 0;
+  Label* statusLabel_;
+  Label* speedLabel_;
+  Picture* strip_;
+  QLineEdit* speedBox_;
+  UpDown* speedArrows_;
+  QPushButton* startButton_;
+  QTimer* actionTimer_;
 
-  std::array<Picture*, 2> FighterImages{};
-  std::array<std::array<Label*, kStatRows>, 2> ValueLabels{};
-  std::array<std::array<Label*, kStatRows>, 2> CaptionLabels{};
-  std::array<std::array<Picture*, kBarCount>, 2> StatBars{};
+  std::array<Picture*, 2> fighterImages_{};
+  std::array<std::array<Label*, kStatRows>, 2> valueLabels_{};
+  std::array<std::array<Label*, kStatRows>, 2> captionLabels_{};
+  std::array<std::array<Picture*, kBarCount>, 2> statBars_{};
   std::array<std::array<int32_t, kBarCount>, 2> barMaxima_{};
 
-  // Set once the window is closed: the display calls do nothing from then on, so
-  // that a tick or a dialog still on the stack unwinds at once.
-  bool closed_ = false;
   // The close button and the task bar end the program also while a box or the
   // digit dialog is open.
   CloseRequestsThroughModalBoxes closeRequests_{*this};

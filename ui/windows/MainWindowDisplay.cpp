@@ -2,9 +2,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "frontend/StatRows.h"
-#include "ui/pictures/ImageDrawing.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/Labels.h"
 #include "ui/platform/MessageBoxes.h"
@@ -19,68 +19,39 @@ namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// A fighter picture gets its 48 x 48 surface at its first drawing.
-QImage& Surface(Picture& image) {
-  if (image.picture().isNull()) image.picture() = NewFighterImage();
-  return image.picture();
-}
-
 }  // namespace
 
-void MainWindow::SetTimerOn(bool on) {
-  if (closed_) return;
-  if (!on) {
-    ActionTimer->stop();
-  } else if (!ActionTimer->isActive()) {
-    // Switching on a running timer leaves its wait alone.
-    ActionTimer->start();
-  }
-}
-
 void MainWindow::SetFighterLeft(int side, int x) {
-  if (closed_) return;
+  Picture& image = *fighterImages_[side];
   // A move, even to where it is, makes Qt work out the window's cover anew.
-  if (FighterImages[side]->x() != x) FighterImages[side]->move(x, FighterImages[side]->y());
+  if (image.x() != x) image.move(x, image.y());
 }
 
-void MainWindow::DrawFighter(int side, int pose) {
-  if (closed_) return;
-  Picture& image = *FighterImages[side];
-  vald::DrawFighter(Surface(image), pictures_.All, side, pose, game_.state().Fighters[side].Class);
+void MainWindow::ShowFighter(int side, ConstPixelBuffer drawn) {
+  Picture& image = *fighterImages_[side];
+  QImage& shown = image.picture();
+  if (shown.isNull()) shown = QImage(drawn.width, drawn.height, QImage::Format_RGB32);
+  const PixelBuffer to = PixelsOf(shown);
+  for (int y = 0; y < drawn.height; ++y) std::copy_n(drawn.Row(y), drawn.width, to.Row(y));
   image.PictureChanged();
 }
 
-void MainWindow::OverlayEffect(int side, int cell) {
-  if (closed_) return;
-  Picture& image = *FighterImages[side];
-  vald::OverlayEffect(Surface(image), pictures_.Images, cell);
-  image.PictureChanged();
+void MainWindow::DrawFighter(int side, int pose, int fighterClass) {
+  ShowFighter(side, fighterPictures_.DrawFighter(side, pose, fighterClass));
 }
 
-void MainWindow::DrawGrave(int side) {
-  if (closed_) return;
-  Picture& image = *FighterImages[side];
-  vald::DrawGrave(Surface(image), pictures_.Images);
-  image.PictureChanged();
-}
+void MainWindow::OverlayEffect(int side, int cell) { ShowFighter(side, fighterPictures_.OverlayEffect(side, cell)); }
 
-void MainWindow::ProcessMessages() {
-  if (closed_) return;
-  vald::ProcessMessages();
-}
+void MainWindow::DrawGrave(int side) { ShowFighter(side, fighterPictures_.DrawGrave(side)); }
 
-void MainWindow::SetStatus(const std::string& text) {
-  if (closed_) return;
-  SetCaption(Status, Text(text));
-}
+void MainWindow::SetStatus(const std::string& text) { SetCaption(statusLabel_, Text(text)); }
 
-void MainWindow::RefreshStats() {
-  if (closed_) return;
+void MainWindow::RefreshStats(const TFighter (&fighters)[2]) {
   for (int side = 0; side < 2; ++side) {
-    const StatRowsShown shown = ShownStatRows(game_.state().Fighters[side], game_.texts());
-    for (int row = 0; row < kStatRows; ++row) SetCaption(ValueLabels[side][row], Text(shown.values[row]));
+    const StatRowsShown shown = ShownStatRows(fighters[side], game_.texts());
+    for (int row = 0; row < kStatRows; ++row) SetCaption(valueLabels_[side][row], Text(shown.values[row]));
     for (int row = kFirstBarRow; row < kStatRows; ++row) {
-      Picture* bar = StatBars[side][row - kFirstBarRow];
+      Picture* bar = statBars_[side][row - kFirstBarRow];
       barMaxima_[side][row - kFirstBarRow] = shown.barMaxima[row];
       // A bar's width is what it shows. Most refreshes change one or two bars;
       // the others are left alone.
@@ -90,27 +61,25 @@ void MainWindow::RefreshStats() {
 }
 
 void MainWindow::SetValueLabel(int side, int row, const std::string& text) {
-  if (closed_) return;
-  SetCaption(ValueLabels[side][row], Text(text));
+  SetCaption(valueLabels_[side][row], Text(text));
 }
 
-void MainWindow::SetStartCaption(const std::string& text) {
-  if (closed_) return;
-  Start->setText(Text(text));
+void MainWindow::SetStartCaption(const std::string& text) { startButton_->setText(Text(text)); }
+
+void MainWindow::SetTimerOn(bool on) {
+  if (!on) {
+    actionTimer_->stop();
+  } else if (!actionTimer_->isActive()) {
+    // Switching on a running timer leaves its wait alone.
+    actionTimer_->start();
+  }
 }
 
-void MainWindow::ClickStart() {
-  if (closed_) return;
-  Start->click();
-}
+void MainWindow::ProcessMessages() { vald::ProcessMessages(); }
 
-void MainWindow::ShowDigitDialog() {
-  if (closed_) return;
-  digitDialog_->exec();
-}
+DigitTable MainWindow::AskDigits(const DigitQuestion& question) { return digitDialog_->Ask(question); }
 
 void MainWindow::MessageBox(const std::string& text, const std::string& caption) {
-  if (closed_) return;
   ShowMessageBox(this, Text(text), Text(caption), BoxButtons::Ok);
 }
 

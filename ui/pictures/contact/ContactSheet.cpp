@@ -36,7 +36,7 @@ void ShowFighters(QPainter& painter, const Pictures& pictures, int firstRow) {
     for (int pose = 0; pose < 2; ++pose) {
       for (int fighterClass = 0; fighterClass < kClasses; ++fighterClass) {
         QImage picture = NewFighterImage();
-        DrawFighter(picture, pictures.All, side, pose, fighterClass);
+        CopyPose(picture, pictures.All, side, pose, fighterClass);
         Show(painter, TileLeft(fighterClass), RowTop(firstRow + 2 * side + pose), picture);
       }
     }
@@ -47,8 +47,8 @@ void ShowFighters(QPainter& painter, const Pictures& pictures, int firstRow) {
 void ShowEffects(QPainter& painter, const Pictures& pictures, int side, int row) {
   for (int cell = 0; cell < kEffects; ++cell) {
     QImage picture = NewFighterImage();
-    if (side < 2) DrawFighter(picture, pictures.All, side, 0, 0);
-    OverlayEffect(picture, pictures.Images, cell);
+    if (side < 2) CopyPose(picture, pictures.All, side, 0, 0);
+    AndEffect(picture, pictures.Images, cell);
     Show(painter, TileLeft(cell), RowTop(row), picture);
   }
 }
@@ -64,7 +64,7 @@ QImage MakeContactSheet(const Pictures& pictures) {
   ShowFighters(painter, pictures, 0);
   ShowEffects(painter, pictures, 2, 4);
   QImage grave = NewFighterImage();
-  DrawGrave(grave, pictures.Images);
+  CopyGrave(grave, pictures.Images);
   Show(painter, TileLeft(kEffects), RowTop(4), grave);
   ShowEffects(painter, pictures, 0, 5);
   ShowEffects(painter, pictures, 1, 6);

@@ -1,0 +1,73 @@
+#include "frontend/DigitEntry.h"
+
+#include <algorithm>
+
+namespace vald {
+
+DigitEntry::DigitEntry(Generator& random, DigitBoxes& boxes) : random_(random), boxes_(boxes) {
+  for (auto& column : enabled_) column.fill(true);
+}
+
+void DigitEntry::Show(const DigitQuestion& question) {
+  answer_ = question.digits;
+  for (int side = 0; side < 2; ++side) {
+    for (int row = 0; row < kRows; ++row) {
+      boxes_.SetBoxText(side, row, std::to_string(answer_[side][row]));
+      enabled_[side][row] = side != question.keptSide;
+      boxes_.EnableBox(side, row, enabled_[side][row]);
+    }
+  }
+}
+
+void DigitEntry::Confirm() {
+  for (int side = 0; side < 2; ++side) {
+    for (int row = 0; row < kRows; ++row) {
+      const std::optional<int32_t> value = boxes_.BoxValue(side, row);
+      if (!value) {
+        boxes_.ShowError("You must enter numbers, can't chars", "Something wrong!");
+        return;
+      }
+      answer_[side][row] = *value;
+    }
+  }
+  Close();
+}
+
+void DigitEntry::FillAtRandom() {
+  ++runningFills_;
+  for (int pass = 0; pass < kFillPasses; ++pass) {
+    for (int side = 0; side < 2; ++side) {
+      for (int row = 0; row < kRows; ++row) {
+        boxes_.SetBoxText(side, row, std::to_string(random_.Random(10)));
+        boxes_.ProcessMessages();
+      }
+    }
+  }
+  --runningFills_;
+  if (runningFills_ == 0 && closeAsked_) Close();
+}
+
+Pasted DigitEntry::Paste(int side, int row, std::string_view text) {
+  if (side < 0 || side > 1 || row < 0 || row >= kRows || !enabled_[side][row]) return Pasted::Refused;
+  if (!IsDigitCode(text)) return Pasted::AsUsual;
+  for (size_t i = 0; i < text.size() && row + static_cast<int>(i) < kRows; ++i) {
+    boxes_.SetBoxText(side, row + static_cast<int>(i), std::string(1, text[i]));
+  }
+  return Pasted::Code;
+}
+
+void DigitEntry::Close() {
+  if (runningFills_ > 0) {
+    closeAsked_ = true;
+    return;
+  }
+  closeAsked_ = false;
+  boxes_.Hide();
+}
+
+bool DigitEntry::IsDigitCode(std::string_view text) {
+  if (text.size() < kShortestCode || text.size() > kRows) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace vald
