@@ -1,15 +1,8 @@
 // The hidden Ctrl and Alt keys that set side One's HP or MP to 1 or to full.
 #include "Game.h"
+#include "VirtualKeyCodes.h"
 
 namespace vald {
-
-namespace {
-
-inline constexpr int kKeyControl = 17;
-inline constexpr int kKeyAlt = 18;
-inline constexpr int kKeyF1 = 112;
-
-}  // namespace
 
 void Game::RestoreKeys(int key, bool ctrl, bool alt) {
   if (key == kKeyControl || key == kKeyAlt) return;

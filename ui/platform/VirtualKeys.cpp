@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <Qt>
 
+#include "core/VirtualKeyCodes.h"
+
 namespace vald {
 
 namespace {
@@ -11,22 +13,21 @@ namespace {
 // maps give them, which Qt reports as the key's native virtual key.
 constexpr quint32 kSwitchVt1 = 0x1008FE01;
 constexpr quint32 kSwitchVt12 = 0x1008FE0C;
-constexpr int kF1 = 112;
 
 }  // namespace
 
 int VirtualKey(int qtKey) {
-  if (qtKey == Qt::Key_Shift) return 16;
-  if (qtKey == Qt::Key_Control) return 17;
-  if (qtKey == Qt::Key_Alt) return 18;
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return kF1 + (qtKey - Qt::Key_F1);
+  if (qtKey == Qt::Key_Shift) return kKeyShift;
+  if (qtKey == Qt::Key_Control) return kKeyControl;
+  if (qtKey == Qt::Key_Alt) return kKeyAlt;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return kKeyF1 + (qtKey - Qt::Key_F1);
   if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
   return 0;
 }
 
 int VirtualKey(const QKeyEvent& event) {
   const quint32 keysym = event.nativeVirtualKey();
-  if (keysym >= kSwitchVt1 && keysym <= kSwitchVt12) return kF1 + static_cast<int>(keysym - kSwitchVt1);
+  if (keysym >= kSwitchVt1 && keysym <= kSwitchVt12) return kKeyF1 + static_cast<int>(keysym - kSwitchVt1);
   return VirtualKey(event.key());
 }
 

@@ -5,8 +5,9 @@ class QKeyEvent;
 
 namespace vald {
 
-// Ctrl 17, Alt 18, Shift 16, F1 to F24 112 to 135, letters and digits their
-// upper-case ASCII code; every other key 0, which no rule gives a meaning.
+// Ctrl, Alt and Shift, and F1 to F24, as core/VirtualKeyCodes.h numbers them;
+// letters and digits their upper-case ASCII code; every other key 0, which no
+// rule gives a meaning.
 int VirtualKey(int qtKey);
 
 // The key of a key press. On Linux desktops Ctrl+Alt+F1 to F12 switch consoles:

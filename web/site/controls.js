@@ -1,5 +1,5 @@
 // The page's controls that know nothing of the game: the speed box's up-down
-// arrows, the action timer and the key codes of the restore keys.
+// arrows and the action timer.
 
 // Up-down arrows attached to an edit box that shows their value. onChanging runs
 // before a step moves the value; the box's own change handler runs after every
@@ -88,19 +88,4 @@ export class ActionTimer {
       if (this.handle === kFiring) this.schedule();
     }, this.interval);
   }
-}
-
-// The virtual-key code of a key, from its KeyboardEvent.code: Shift, Ctrl and
-// Alt themselves, F1 to F24, letters and digits; 0 for every other key.
-export function virtualKey(code) {
-  if (code.startsWith('Shift')) return 16;
-  if (code.startsWith('Control')) return 17;
-  if (code.startsWith('Alt')) return 18;
-  let match = /^F(\d+)$/.exec(code);
-  if (match && Number(match[1]) >= 1 && Number(match[1]) <= 24) return 111 + Number(match[1]);
-  match = /^Key([A-Z])$/.exec(code);
-  if (match) return match[1].charCodeAt(0);
-  match = /^Digit(\d)$/.exec(code);
-  if (match) return match[1].charCodeAt(0);
-  return 0;
 }

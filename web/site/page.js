@@ -3,10 +3,10 @@
 // WebAssembly) reaches them. The program calls in; the page never calls the
 // program: what the player does is queued, and the program takes it from the
 // queue when it waits for input or processes messages.
-import { ActionTimer, UpDown, virtualKey } from './controls.js';
+import { ActionTimer, UpDown } from './controls.js';
 import { enterDigitsByColumn } from './digit-boxes.js';
 import { fitToScreen } from './fit.js';
-import { Input, keyInput, pasteInput } from './input.js';
+import { Input, keyInput, pasteInput, virtualKey, VirtualKey } from './input.js';
 import { NextFrame } from './next-frame.js';
 
 // Written into index.html by the build, run before any module.
@@ -244,7 +244,7 @@ class Page {
       (event) => {
         if (this.window.hidden || modalOpen()) return;
         const key = virtualKey(event.code);
-        if ((event.ctrlKey || event.altKey) && key >= 112 && key <= 123) event.preventDefault();
+        if ((event.ctrlKey || event.altKey) && key >= VirtualKey.F1 && key <= VirtualKey.F1 + 11) event.preventDefault();
         this.queue.push(keyInput(key, event.ctrlKey, event.altKey));
       },
       { capture: true },

@@ -1,9 +1,9 @@
 // The page's controls that know nothing of the game, in Node.js: the speed box's
-// up-down, the action timer and the key codes.
+// up-down and the action timer.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { ActionTimer, UpDown, virtualKey } from '../site/controls.js';
+import { ActionTimer, UpDown } from '../site/controls.js';
 
 test('the up-down stops at its ends and reads back what is typed', () => {
   const box = { value: '' };
@@ -109,12 +109,4 @@ test('a tick that switches the timer off and on waits afresh from there, with on
   timeouts.advance(70);
   assert.deepEqual(ticks.map((at) => at - 100), [10, 40, 70]);
   assert.equal(timeouts.pending.size, 1);
-});
-
-test('key codes are the virtual-key codes of the restore keys', () => {
-  const cases = [
-    ['ControlLeft', 17], ['ControlRight', 17], ['AltLeft', 18], ['ShiftRight', 16],
-    ['F1', 112], ['F12', 123], ['F24', 135], ['KeyA', 65], ['KeyZ', 90], ['Digit0', 48], ['Enter', 0], ['F25', 0],
-  ];
-  for (const [code, key] of cases) assert.equal(virtualKey(code), key, code);
 });
