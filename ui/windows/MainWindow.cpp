@@ -168,7 +168,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  game_.SetDisplay(closed_);
+  game_.SetDisplay(closedDisplay_);
   actionTimer_->stop();
   event->accept();
   // The digit dialog and any open box go at once, with the window they belong to.

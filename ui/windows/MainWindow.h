@@ -80,7 +80,7 @@ class MainWindow : public QWidget, public Display {
   const Pictures& pictures_;
   FighterPictures fighterPictures_;
   // Answers the rules once the window has closed, while a tick still on the stack unwinds.
-  ClosedDisplay closed_;
+  ClosedDisplay closedDisplay_;
 
   Label* statusLabel_;
   Label* speedLabel_;
