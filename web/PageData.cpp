@@ -13,7 +13,7 @@
 
 int main() {
   using namespace vald;
-  std::string json = "{\"title\":" + Quoted(kTitle) + ",\"places\":[";
+  std::string json = "{\"title\":" + JsonString(kTitle) + ",\"places\":[";
   bool first = true;
   layout::ForEachPlace([&](const std::string& id, const layout::Place& place) {
     if (!first) json += ',';
