@@ -9,17 +9,16 @@ namespace {
 // is shared, not copied.
 QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
-QImage ToImage(const PixelImage& pixels) {
-  QImage image(pixels.width(), pixels.height(), QImage::Format_RGB32);
-  const ConstPixelBuffer from = pixels.view();
+}  // namespace
+
+QImage ToImage(ConstPixelBuffer pixels) {
+  QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
   const PixelBuffer to = PixelsOf(image);
-  for (int y = 0; y < from.height; ++y) std::copy_n(from.Row(y), from.width, to.Row(y));
+  for (int y = 0; y < pixels.height; ++y) std::copy_n(pixels.Row(y), pixels.width, to.Row(y));
   return image;
 }
 
-}  // namespace
-
-QImage NewFighterImage() { return ToImage(NewFighterPicture()); }
+QImage NewFighterImage() { return ToImage(NewFighterPicture().view()); }
 
 void CopyPose(QImage& picture, const QImage& all, int side, int pose, int fighterClass) {
   if (picture.format() != QImage::Format_RGB32) picture = Rgb32(picture);
@@ -36,6 +35,6 @@ void CopyGrave(QImage& picture, const QImage& images) {
   CopyGrave(PixelsOf(picture), PixelsOf(Rgb32(images)));
 }
 
-QImage MakeStatBarImage(const QImage& progress) { return ToImage(MakeStatBar(PixelsOf(Rgb32(progress)))); }
+QImage MakeStatBarImage(const QImage& progress) { return ToImage(MakeStatBar(PixelsOf(Rgb32(progress))).view()); }
 
 }  // namespace vald

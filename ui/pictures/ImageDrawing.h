@@ -8,6 +8,9 @@
 
 namespace vald {
 
+// A copy of plain pixels as an RGB32 QImage.
+QImage ToImage(ConstPixelBuffer pixels);
+
 // A blank 48 x 48 fighter picture.
 QImage NewFighterImage();
 

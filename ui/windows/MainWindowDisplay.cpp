@@ -2,9 +2,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <algorithm>
 
 #include "frontend/StatRows.h"
+#include "ui/pictures/ImageDrawing.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/Labels.h"
 #include "ui/platform/MessageBoxes.h"
@@ -27,14 +27,7 @@ void MainWindow::SetFighterLeft(int side, int x) {
   if (image.x() != x) image.move(x, image.y());
 }
 
-void MainWindow::ShowFighter(int side, ConstPixelBuffer drawn) {
-  Picture& image = *fighterImages_[side];
-  QImage& shown = image.picture();
-  if (shown.isNull()) shown = QImage(drawn.width, drawn.height, QImage::Format_RGB32);
-  const PixelBuffer to = PixelsOf(shown);
-  for (int y = 0; y < drawn.height; ++y) std::copy_n(drawn.Row(y), drawn.width, to.Row(y));
-  image.PictureChanged();
-}
+void MainWindow::ShowFighter(int side, ConstPixelBuffer drawn) { fighterImages_[side]->SetPicture(ToImage(drawn)); }
 
 void MainWindow::DrawFighter(int side, int pose, int fighterClass) {
   ShowFighter(side, fighterPictures_.DrawFighter(side, pose, fighterClass));
