@@ -6,12 +6,6 @@
 
 namespace vald {
 
-namespace {
-
-inline constexpr int32_t kMaxVital = 1000;
-
-}  // namespace
-
 void Game::AwardExperience() {
   state_.Defender = OtherSide[state_.Attacker];
   if (state_.Defender == kNobody) return;

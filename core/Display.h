@@ -31,6 +31,8 @@
 // Sides are 0 (One) and 1 (Two). Texts are UTF-8.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "ValdType.h"
@@ -42,6 +44,16 @@ namespace vald {
 struct DigitQuestion {
   DigitTable digits;
   int keptSide = kNobody;
+};
+
+// What the digit dialog answers: the twenty digits, and for a side whose column
+// took a champion's code, that champion, who fights for the side as a kept winner
+// does (its digits are the column's).
+struct DigitAnswer {
+  DigitTable digits{};
+  std::array<std::optional<TFighter>, 2> champions;
+
+  bool operator==(const DigitAnswer&) const = default;
 };
 
 class Display {
@@ -99,9 +111,9 @@ class Display {
   virtual void ProcessMessages() = 0;
   // The digit dialog; returns the twenty digits when it has closed: those
   // confirmed with OK, or, closed otherwise, those it was asked with and whatever
-  // an OK that found an empty box had already taken. The turn cycle, on Start
-  // with a fallen fighter.
-  virtual DigitTable AskDigits(const DigitQuestion& question) = 0;
+  // an OK that found an empty box had already taken; with them the champions that
+  // a confirmed dialog brings in. The turn cycle, on Start with a fallen fighter.
+  virtual DigitAnswer AskDigits(const DigitQuestion& question) = 0;
   // A message box with an OK button and no icon; returns when it is closed. The
   // turn cycle (the winner) and AwardExperience (a level gained).
   virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
@@ -122,7 +134,7 @@ class ClosedDisplay final : public Display {
   void SetStartCaption(const std::string&) override {}
   void SetTimerOn(bool) override {}
   void ProcessMessages() override {}
-  DigitTable AskDigits(const DigitQuestion& question) override { return question.digits; }
+  DigitAnswer AskDigits(const DigitQuestion& question) override { return {question.digits, {}}; }
   void MessageBox(const std::string&, const std::string&) override {}
 };
 

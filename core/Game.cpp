@@ -2,6 +2,13 @@
 
 namespace vald {
 
-Game::Game(Clock& clock, Language language) : generator_(clock), texts_(language) {}
+Game::Game(Clock& clock, Language language) : recorder_(clock), generator_(recorder_), texts_(language) {}
+
+void Game::Restore(const RunSnapshot& snapshot) {
+  state_ = snapshot.state;
+  generator_.SetState(snapshot.generatorState);
+  startTag_ = 0;
+  inTick_ = false;
+}
 
 }  // namespace vald

@@ -6,6 +6,7 @@
 
 #include "Display.h"
 #include "Random.h"
+#include "RunRecorder.h"
 #include "ValdType.h"
 #include "text/Texts.h"
 
@@ -18,7 +19,9 @@ class Game {
 
   // Every display call from now on goes to display. A front end whose window has
   // closed hands over a ClosedDisplay.
-  void SetDisplay(Display& display) { display_ = &display; }
+  void SetDisplay(Display& display) { recorder_.SetDisplay(display); }
+  // Where the generator reseeds from from now on.
+  void SetClock(Clock& clock) { recorder_.SetClock(clock); }
 
   BattleState& state() { return state_; }
   const BattleState& state() const { return state_; }
@@ -41,16 +44,24 @@ class Game {
   // Ctrl/Alt restore keys of the main window: key is the virtual-key code.
   void RestoreKeys(int key, bool ctrl, bool alt);
 
+  // What the run has been so far, to be played again (RunRecorder.h).
+  const RunRecorder& record() const { return recorder_; }
+  RunSnapshot Snapshot() const { return {state_, generator_.State()}; }
+  // Puts the game back as a snapshot held it, stopped, to play a record from there.
+  void Restore(const RunSnapshot& snapshot);
+
  private:
-  Display& ui() { return *display_; }
+  Display& ui() { return recorder_; }
   void SetStartTag(int tag);
+  // The click itself, by the player or by the tick.
+  void ClickStart();
   void Cure();
   void Attack();
 
+  RunRecorder recorder_;
   BattleState state_;
   Generator generator_;
   Texts texts_;
-  Display* display_ = nullptr;
   int startTag_ = 0;
   // A tick is running and has not yet reached its own click on Start. A click on
   // Start meanwhile only resumes the battle; the tick announces its end, asks for

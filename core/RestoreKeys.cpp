@@ -5,7 +5,8 @@
 namespace vald {
 
 void Game::RestoreKeys(int key, bool ctrl, bool alt) {
-  if (key == kKeyControl || key == kKeyAlt) return;
+  if (key == kKeyControl || key == kKeyAlt || !(ctrl || alt)) return;
+  recorder_.NoteKey(key, ctrl, alt);
   TFighter& one = state_.Fighters[0];
   // F1 for class 0 up to F12 for class 11 fills; any other key sets 1.
   const bool fill = key - kKeyF1 == one.Class;

@@ -11,6 +11,11 @@ void Game::SetStartTag(int tag) {
 }
 
 void Game::StartClick() {
+  recorder_.NoteStart(Snapshot());
+  ClickStart();
+}
+
+void Game::ClickStart() {
   ui().NoteStartClick();
   if (startTag_ != 0) {
     ui().SetTimerOn(false);
@@ -21,9 +26,16 @@ void Game::StartClick() {
   // A fallen fighter inside a tick has not had its battle announced yet: the tick
   // does that, and then asks for digits with its own click.
   if (!inTick_ && (state_.Fighters[0].HP < 1 || state_.Fighters[1].HP < 1)) {
-    state_.Digits = ui().AskDigits({state_.Digits, state_.Attacker});
-    if (state_.Attacker == 1 || state_.Attacker == kNobody) BuildFighter(0);
-    if (state_.Attacker == 0 || state_.Attacker == kNobody) BuildFighter(1);
+    const DigitAnswer answer = ui().AskDigits({state_.Digits, state_.Attacker});
+    state_.Digits = answer.digits;
+    for (int side = 0; side < 2; ++side) {
+      if (answer.champions[side]) {
+        state_.Fighters[side] = *answer.champions[side];
+      } else if (state_.Attacker == OtherSide[side] || state_.Attacker == kNobody) {
+        BuildFighter(side);
+      }
+    }
+    recorder_.BattleBegins(Snapshot());
   }
   ui().RefreshStats(state_.Fighters);
   // Inside a tick the tick switches the timer on as it ends: no tick starts within another.
@@ -65,7 +77,7 @@ void Game::ActionTimerTimer() {
     AwardExperience();
     inTick_ = false;
     SetStartTag(0);
-    StartClick();
+    ClickStart();
   }
 
   inTick_ = false;

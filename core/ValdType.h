@@ -26,6 +26,8 @@ inline constexpr int kStatCount = 13;
 
 // The most any of the five attributes may grow to.
 inline constexpr int32_t kMaxAttribute = 255;
+// The most MaxHP and MaxMP may grow to.
+inline constexpr int32_t kMaxVital = 1000;
 
 struct TFighter {
   int32_t Class = 0;
@@ -124,6 +126,8 @@ struct BattleState {
   int32_t ActionCost = 0;
   int32_t ActionAmount = 0;
   DigitTable Digits{};
+
+  bool operator==(const BattleState&) const = default;
 };
 
 }  // namespace vald

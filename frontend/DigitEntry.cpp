@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "text/ShareTexts.h"
+
 namespace vald {
 
-DigitEntry::DigitEntry(Generator& random, DigitBoxes& boxes) : random_(random), boxes_(boxes) {
+DigitEntry::DigitEntry(Generator& random, DigitBoxes& boxes, Language language)
+    : random_(random), boxes_(boxes), language_(language) {
   for (auto& column : enabled_) column.fill(true);
 }
 
 void DigitEntry::Show(const DigitQuestion& question) {
-  answer_ = question.digits;
+  answer_ = {question.digits, {}};
+  brought_ = {};
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < kRows; ++row) {
-      boxes_.SetBoxText(side, row, std::to_string(answer_[side][row]));
+      boxes_.SetBoxText(side, row, std::to_string(answer_.digits[side][row]));
       enabled_[side][row] = side != question.keptSide;
       boxes_.EnableBox(side, row, enabled_[side][row]);
     }
@@ -27,9 +31,10 @@ void DigitEntry::Confirm() {
         boxes_.ShowError("You must enter numbers, can't chars", "Something wrong!");
         return;
       }
-      answer_[side][row] = *value;
+      answer_.digits[side][row] = *value;
     }
   }
+  answer_.champions = brought_;
   Close();
 }
 
@@ -49,11 +54,38 @@ void DigitEntry::FillAtRandom() {
 
 Pasted DigitEntry::Paste(int side, int row, std::string_view text) {
   if (side < 0 || side > 1 || row < 0 || row >= kRows || !enabled_[side][row]) return Pasted::Refused;
+  if (LooksLikeChampionCode(text)) {
+    const ReadChampion read = ReadChampionCode(text);
+    if (read.problem != ChampionProblem::None) {
+      RefuseChampion(read.problem);
+      return Pasted::Refused;
+    }
+    BringChampion(side, read.champion);
+    return Pasted::Champion;
+  }
   if (!IsDigitCode(text)) return Pasted::AsUsual;
   for (size_t i = 0; i < text.size() && row + static_cast<int>(i) < kRows; ++i) {
     boxes_.SetBoxText(side, row + static_cast<int>(i), std::string(1, text[i]));
   }
   return Pasted::Code;
+}
+
+bool DigitEntry::BringChampion(int side, const Champion& champion) {
+  if (side < 0 || side > 1 || !enabled_[side][0]) return false;
+  for (int row = 0; row < kRows; ++row) {
+    boxes_.SetBoxText(side, row, std::to_string(champion.digits[row]));
+    enabled_[side][row] = false;
+    boxes_.EnableBox(side, row, false);
+  }
+  brought_[side] = champion.fighter;
+  return true;
+}
+
+void DigitEntry::RefuseChampion(ChampionProblem problem) {
+  ShareText text = ShareText::ChampionDamaged;
+  if (problem == ChampionProblem::OtherVersion) text = ShareText::ChampionOtherVersion;
+  if (problem == ChampionProblem::Impossible) text = ShareText::ChampionImpossible;
+  boxes_.ShowError(ShareTextOf(language_, text), ShareTextOf(language_, ShareText::ChampionCaption));
 }
 
 void DigitEntry::Close() {

@@ -12,6 +12,8 @@
 
 #include "core/Display.h"
 #include "core/Random.h"
+#include "frontend/ChampionCode.h"
+#include "text/Language.h"
 
 namespace vald {
 
@@ -34,24 +36,26 @@ class DigitBoxes {
 
 // What a paste into a digit box came to.
 enum class Pasted {
-  Code,     // a code: one digit a box from the pasted one down
+  Code,      // a code: one digit a box from the pasted one down
+  Champion, // a champion's code: the champion comes in for the side
   AsUsual,  // no code: the box pastes the text as any one-character box would
-  Refused,  // a greyed box, or no box at all: nothing changes
+  Refused,  // a greyed box, no box at all, or a champion's code that does not read: nothing changes
 };
 
 class DigitEntry {
  public:
   static constexpr int kRows = 10;
 
-  // random: the game's generator, which the Random button draws from.
-  DigitEntry(Generator& random, DigitBoxes& boxes);
+  // random: the game's generator, which the Random button draws from; language:
+  // the game's, for the messages about champion codes.
+  DigitEntry(Generator& random, DigitBoxes& boxes, Language language);
 
   // At every showing: the boxes show the digits asked with, and the winner of the
   // last battle keeps its fighter, so its column is greyed.
   void Show(const DigitQuestion& question);
   // The dialog's answer once it has closed: the digits asked with, each replaced
-  // by its box's digit as an OK took it.
-  const DigitTable& Answer() const { return answer_; }
+  // by its box's digit as an OK took it, and the champions an OK brought in.
+  const DigitAnswer& Answer() const { return answer_; }
 
   // OK: takes every box's digit in turn and closes; at a box without a digit it
   // stops with a message, and what it took before that box stays taken.
@@ -61,8 +65,13 @@ class DigitEntry {
   void FillAtRandom();
   // A side's code pasted into one of its boxes: a text of 2 to 10 ASCII digits
   // fills that box and the ones below it, one digit a box, and what passes the
-  // column's end is dropped. The text is UTF-8 from outside: any length, any bytes.
+  // column's end is dropped. A champion's code brings the champion in (or, when it
+  // does not read, says why in a message box). The text is UTF-8 from outside:
+  // any length, any bytes.
   Pasted Paste(int side, int row, std::string_view text);
+  // The champion fights for the side, as a kept winner does: its digits fill the
+  // column, greyed. False for a greyed column, which stays with its fighter.
+  bool BringChampion(int side, const Champion& champion);
   // Closes now, or when the Random fill that is running has ended.
   void Close();
 
@@ -72,9 +81,14 @@ class DigitEntry {
 
   static bool IsDigitCode(std::string_view text);
 
+  void RefuseChampion(ChampionProblem problem);
+
   Generator& random_;
   DigitBoxes& boxes_;
-  DigitTable answer_{};
+  Language language_;
+  DigitAnswer answer_;
+  // Brought in since the showing; an OK makes them the answer's.
+  std::array<std::optional<TFighter>, 2> brought_;
   // As the last showing left the boxes: the winner's column greyed.
   std::array<std::array<bool, kRows>, 2> enabled_{};
   int runningFills_ = 0;

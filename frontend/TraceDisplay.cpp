@@ -75,12 +75,15 @@ void TraceDisplay::ProcessMessages() {
   Pass("process", [&] { inner_.ProcessMessages(); });
 }
 
-DigitTable TraceDisplay::AskDigits(const DigitQuestion& question) {
-  const DigitTable answer = inner_.AskDigits(question);
+DigitAnswer TraceDisplay::AskDigits(const DigitQuestion& question) {
+  const DigitAnswer answer = inner_.AskDigits(question);
   std::string line = "dialog";
-  for (const auto& column : answer) {
+  for (const auto& column : answer.digits) {
     line += ' ';
     for (const int32_t digit : column) line += Number(digit);
+  }
+  for (int side = 0; side < 2; ++side) {
+    if (answer.champions[side]) line += " champion " + Number(side);
   }
   lines_.Line(line);
   lines_.Returned(line);

@@ -22,6 +22,9 @@ class TraceLines {
   virtual void Returned(const std::string& /*line*/) {}
 };
 
+// Each line, ended by '\n', to the stream (TraceToStream.cpp).
+std::unique_ptr<TraceLines> LinesTo(std::ostream& out);
+
 class TraceDisplay final : public Display {
  public:
   TraceDisplay(Display& inner, TraceLines& lines);
@@ -42,7 +45,7 @@ class TraceDisplay final : public Display {
   void NoteStartClick() override;
   void NoteStartTag(int tag) override;
   void ProcessMessages() override;
-  DigitTable AskDigits(const DigitQuestion& question) override;
+  DigitAnswer AskDigits(const DigitQuestion& question) override;
   void MessageBox(const std::string& text, const std::string& caption) override;
 
  private:

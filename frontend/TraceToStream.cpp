@@ -18,6 +18,8 @@ class StreamLines final : public TraceLines {
 
 }  // namespace
 
+std::unique_ptr<TraceLines> LinesTo(std::ostream& out) { return std::make_unique<StreamLines>(out); }
+
 TraceDisplay::TraceDisplay(Display& inner, std::ostream& out)
     : inner_(inner), ownLines_(std::make_unique<StreamLines>(out)), lines_(*ownLines_) {}
 

@@ -1,10 +1,19 @@
 #include "HeadlessDisplay.h"
 
+#include "frontend/ChampionCode.h"
+
 namespace vald {
 namespace {
 
-void Store(std::array<int32_t, 10>& column, const std::string& digits) {
-  for (int row = 0; row < 10; ++row) column[row] = digits[row] - '0';
+// Ten digits fill the side's column; a champion's code brings the champion in for the side.
+void Store(DigitAnswer& answer, int side, const std::string& digits) {
+  if (LooksLikeChampionCode(digits)) {
+    const ReadChampion read = ReadChampionCode(digits);
+    answer.digits[side] = read.champion.digits;
+    answer.champions[side] = read.champion.fighter;
+    return;
+  }
+  for (int row = 0; row < 10; ++row) answer.digits[side][row] = digits[row] - '0';
 }
 
 }  // namespace
@@ -27,17 +36,17 @@ void HeadlessDisplay::MessageBox(const std::string& text, const std::string&) {
   if (log_) *log_ << text << '\n';
 }
 
-DigitTable HeadlessDisplay::AskDigits(const DigitQuestion& question) {
-  DigitTable answer = question.digits;
+DigitAnswer HeadlessDisplay::AskDigits(const DigitQuestion& question) {
+  DigitAnswer answer{question.digits, {}};
   if (questions_++ == 0) {
-    Store(answer[0], digits_[0]);
-    Store(answer[1], digits_[1]);
+    Store(answer, 0, digits_[0]);
+    Store(answer, 1, digits_[1]);
     return answer;
   }
   // After a battle only the loser's column takes new digits; the winner keeps its own.
   const int winner = question.keptSide;
   ++wins_[winner];
-  Store(answer[OtherSide[winner]], digits_[nextDigits_ % digits_.size()]);
+  Store(answer, OtherSide[winner], digits_[nextDigits_ % digits_.size()]);
   ++nextDigits_;
   return answer;
 }

@@ -13,7 +13,7 @@ namespace vald {
 
 class HeadlessDisplay final : public Display {
  public:
-  // digits: the scripted DIGITS, ten characters '0' to '9' each, at least two.
+  // digits: the scripted DIGITS, at least two: ten characters '0' to '9', or a champion's code that reads.
   // log: where status lines and message texts go, one a line; null for none.
   HeadlessDisplay(std::vector<std::string> digits, std::ostream* log);
 
@@ -21,20 +21,23 @@ class HeadlessDisplay final : public Display {
   int BattlesEnded() const { return questions_ > 0 ? questions_ - 1 : 0; }
   int Actions() const { return actions_; }
   int Wins(int side) const { return wins_[side]; }
+  // Fighters of the side that fell: the battles lost, as the graves show them
+  // also where no digit dialog reaches this display (a replay).
+  int Falls(int side) const { return falls_[side]; }
   // Input that the next ProcessMessages handles, as a window would handle a click or a key.
   void QueueInput(std::function<void()> input) { pending_.push_back(std::move(input)); }
 
   void SetFighterLeft(int, int) override {}
   void DrawFighter(int, int, int) override {}
   void OverlayEffect(int, int) override {}
-  void DrawGrave(int) override {}
+  void DrawGrave(int side) override { ++falls_[side]; }
   void SetStatus(const std::string& text) override;
   void RefreshStats(const TFighter (&)[2]) override {}
   void SetValueLabel(int, int, const std::string&) override {}
   void SetStartCaption(const std::string&) override {}
   void SetTimerOn(bool on) override { timerOn_ = on; }
   void ProcessMessages() override;
-  DigitTable AskDigits(const DigitQuestion& question) override;
+  DigitAnswer AskDigits(const DigitQuestion& question) override;
   void MessageBox(const std::string& text, const std::string& caption) override;
 
  private:
@@ -46,6 +49,7 @@ class HeadlessDisplay final : public Display {
   int questions_ = 0;
   int actions_ = 0;
   int wins_[2] = {0, 0};
+  int falls_[2] = {0, 0};
 };
 
 }  // namespace vald

@@ -3,17 +3,24 @@
 #include <charconv>
 
 #include "core/Random.h"
+#include "frontend/ChampionCode.h"
+#include "frontend/ReplayCode.h"
 
 namespace vald {
 
 const char kSimUsage[] =
     "usage: valdrim-sim [--battles N] [--clock MS] [--clock-step MS] [--lang en|zh] [--trace | --quiet]\n"
-    "                   DIGITS DIGITS [DIGITS ...]\n"
+    "                   [--codes] DIGITS DIGITS [DIGITS ...]\n"
+    "       valdrim-sim [--lang en|zh] [--trace | --quiet] --replay CODE\n"
     "       valdrim-sim -h | --help | --version\n"
     "\n"
     "Runs Valdrim battles headless with the real rules.\n"
     "  DIGITS           ten digits 0-9: the first two build sides One and Two,\n"
-    "                   later ones rebuild each battle's loser in turn\n"
+    "                   later ones rebuild each battle's loser in turn;\n"
+    "                   a champion's code instead brings that champion in\n"
+    "  --codes          end with two lines: 'replay CODE' for the run played and\n"
+    "                   'champion CODE' for the last winner\n"
+    "  --replay CODE    play a replay code again, exactly as it was played\n"
     "  --battles N      stop after the N-th battle has ended (default 1)\n"
     "  --clock MS       first time-of-day reading in ms, 0 to 86399999 (default: real UTC time)\n"
     "  --clock-step MS  added to the clock at every later reading (default 0)\n"
@@ -40,6 +47,19 @@ std::string Quoted(const std::string& text) {
   std::string out = "'";
   for (const char c : text) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
   return out + "'";
+}
+
+const char* ChampionProblemText(ChampionProblem problem) {
+  switch (problem) {
+    case ChampionProblem::OtherVersion:
+      return "is a champion code of a version this program does not read";
+    case ChampionProblem::Impossible:
+      return "holds a fighter the rules can never produce";
+    case ChampionProblem::OtherKind:
+      return "is not a champion code";
+    default:
+      return "is a damaged champion code";
+  }
 }
 
 bool IsDigits(const std::string& text) {
@@ -69,8 +89,10 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
       attached = arg.substr(equals + 1);
       arg.resize(equals);
     }
-    const bool takesValue = arg == "--battles" || arg == "--clock" || arg == "--clock-step" || arg == "--lang";
-    const bool isFlag = arg == "--help" || arg == "-h" || arg == "--version" || arg == "--trace" || arg == "--quiet";
+    const bool takesValue =
+        arg == "--battles" || arg == "--clock" || arg == "--clock-step" || arg == "--lang" || arg == "--replay";
+    const bool isFlag = arg == "--help" || arg == "-h" || arg == "--version" || arg == "--trace" || arg == "--quiet" ||
+                        arg == "--codes";
     if (attached && isFlag) return fail("option " + arg + " takes no value");
     if (arg == "--help" || arg == "-h") {
       result.help = true;
@@ -79,6 +101,10 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
     if (arg == "--version") {
       result.version = true;
       return result;
+    }
+    if (arg == "--codes") {
+      options.codes = true;
+      continue;
     }
     if (arg == "--trace" || arg == "--quiet") {
       const SimOutput output = arg == "--trace" ? SimOutput::Trace : SimOutput::Quiet;
@@ -90,7 +116,19 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
     if (takesValue) {
       if (!attached && i + 1 >= args.size()) return fail("option " + arg + " needs a value");
       const std::string value = attached ? *attached : args[++i];
-      if (arg == "--lang") {
+      if (arg == "--replay") {
+        const ReadReplay read = ReadReplayCode(value);
+        if (read.problem == ReplayProblem::OtherVersion) {
+          return fail("--replay takes a replay code; " + Quoted(value) + " is of a version this program does not read");
+        }
+        if (read.problem == ReplayProblem::Impossible) {
+          return fail("--replay takes a replay code; " + Quoted(value) + " holds what the rules could not have played");
+        }
+        if (read.problem != ReplayProblem::None) {
+          return fail("--replay takes a replay code; " + Quoted(value) + " is damaged or no replay code");
+        }
+        options.replay = value;
+      } else if (arg == "--lang") {
         if (value == "en") {
           options.language = Language::English;
         } else if (value == "zh") {
@@ -114,10 +152,22 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
       continue;
     }
     if (arg.size() > 1 && arg[0] == '-') return fail("unknown option " + Quoted(args[i]));
-    if (!IsDigits(arg)) return fail("DIGITS must be exactly ten characters 0 to 9, not " + Quoted(arg));
+    if (LooksLikeChampionCode(arg)) {
+      const ReadChampion read = ReadChampionCode(arg);
+      if (read.problem != ChampionProblem::None) return fail(Quoted(arg) + ' ' + ChampionProblemText(read.problem));
+    } else if (!IsDigits(arg)) {
+      return fail("DIGITS must be exactly ten characters 0 to 9 or a champion code, not " + Quoted(arg));
+    }
     options.digits.push_back(arg);
   }
-  if (options.digits.size() < 2) return fail("at least two DIGITS are needed, one for each side");
+  if (options.replay) {
+    if (!options.digits.empty()) return fail("--replay plays its code alone: no DIGITS with it");
+    if (options.codes) return fail("--replay and --codes exclude each other");
+    if (options.clock || options.clockStep != 0) return fail("--replay takes its clock from its code: no --clock with it");
+    if (options.battles != 1) return fail("--replay plays its code to the end: no --battles with it");
+  } else if (options.digits.size() < 2) {
+    return fail("at least two DIGITS are needed, one for each side");
+  }
   result.options = std::move(options);
   return result;
 }

@@ -19,7 +19,12 @@ struct SimOptions {
   uint32_t clockStep = 0;
   Language language = Language::English;
   SimOutput output = SimOutput::Log;
+  // Each ten digits, or a champion's code that reads.
   std::vector<std::string> digits;
+  // Ends the output with the run's replay code and the last winner's champion code.
+  bool codes = false;
+  // Plays this replay code instead of battles from digits.
+  std::optional<std::string> replay;
 };
 
 struct ParsedArgs {

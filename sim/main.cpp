@@ -24,5 +24,6 @@ int main(int argc, char** argv) {
   }
   const vald::SimSummary summary = vald::RunSimulation(*parsed.options, std::cout);
   if (parsed.options->output != vald::SimOutput::Trace) vald::WriteSummary(summary, std::cout);
+  vald::WriteCodeLines(summary, std::cout);
   return 0;
 }

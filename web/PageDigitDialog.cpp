@@ -8,11 +8,11 @@ namespace vald {
 
 static_assert(DigitEntry::kRows <= 1 << page::kInputRowBits, "a paste's input names every row");
 
-PageDigitDialog::PageDigitDialog(Game& game, MessageLoop& loop) : loop_(loop), entry_(game.generator(), *this) {
+PageDigitDialog::PageDigitDialog(Game& game, MessageLoop& loop) : loop_(loop), entry_(game.generator(), *this, game.language()) {
   page::CreateDialog(game.texts().Ui(kTextOK), game.texts().Ui(kTextRandom));
 }
 
-DigitTable PageDigitDialog::Ask(const DigitQuestion& question) {
+DigitAnswer PageDigitDialog::Ask(const DigitQuestion& question) {
   entry_.Show(question);
   open_ = true;
   page::ShowDialog();

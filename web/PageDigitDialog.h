@@ -17,7 +17,7 @@ class PageDigitDialog : private DigitBoxes {
 
   // Shows the dialog with the question's digits, the kept column greyed, and
   // returns the digits it answers once it has closed, however it was closed.
-  DigitTable Ask(const DigitQuestion& question);
+  DigitAnswer Ask(const DigitQuestion& question);
   bool IsOpen() const { return open_; }
 
   void Confirm() { entry_.Confirm(); }

@@ -37,7 +37,7 @@ class PageMainWindow final : public Display {
   void SetStartCaption(const std::string& text) override { page::SetStartCaption(text); }
   void SetTimerOn(bool on) override { page::SetTimerOn(on); }
   void ProcessMessages() override { loop_.ProcessMessages(); }
-  DigitTable AskDigits(const DigitQuestion& question) override { return data_.Ask(question); }
+  DigitAnswer AskDigits(const DigitQuestion& question) override { return data_.Ask(question); }
   void MessageBox(const std::string& text, const std::string& caption) override;
 
  private:

@@ -7,7 +7,9 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "Champions.h"
 #include "frontend/DigitEntry.h"
 
 namespace vald {
@@ -22,14 +24,20 @@ class BoxTexts final : public DigitBoxes {
     return column;
   }
 
-  std::optional<int32_t> BoxValue(int, int) override { return std::nullopt; }
+  std::optional<int32_t> BoxValue(int side, int row) override {
+    const std::string& text = texts[side][row];
+    if (text.size() != 1 || text[0] < '0' || text[0] > '9') return std::nullopt;
+    return text[0] - '0';
+  }
   void SetBoxText(int side, int row, const std::string& text) override { texts[side][row] = text; }
-  void EnableBox(int, int, bool) override {}
-  void ShowError(const std::string&, const std::string&) override {}
+  void EnableBox(int side, int row, bool on) override { enabled[side][row] = on; }
+  void ShowError(const std::string& text, const std::string&) override { errors.push_back(text); }
   void ProcessMessages() override {}
   void Hide() override {}
 
   std::array<std::array<std::string, DigitEntry::kRows>, 2> texts;
+  std::array<std::array<bool, DigitEntry::kRows>, 2> enabled{};
+  std::vector<std::string> errors;
 };
 
 struct Paste {
@@ -51,7 +59,7 @@ TEST_P(DigitEntryPaste, FillsDownwardsOnlyForACodeAndOnlyAnOpenBox) {
   SteppingClock clock(0, 0);
   Generator random(clock);
   BoxTexts boxes;
-  DigitEntry entry(random, boxes);
+  DigitEntry entry(random, boxes, Language::English);
   // The second side won the last battle: its column is greyed.
   entry.Show({DigitTable{}, 1});
 
@@ -60,7 +68,8 @@ TEST_P(DigitEntryPaste, FillsDownwardsOnlyForACodeAndOnlyAnOpenBox) {
   EXPECT_EQ(boxes.Column(shown), p.column);
   EXPECT_EQ(boxes.Column(1 - shown), kUntouched);
   // Only OK takes what the boxes show.
-  EXPECT_EQ(entry.Answer(), DigitTable{});
+  EXPECT_EQ(entry.Answer().digits, DigitTable{});
+  EXPECT_TRUE(boxes.errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,7 +102,7 @@ TEST(DigitEntryPaste, TheGreyedColumnIsTheLastShowingsWinners) {
   SteppingClock clock(0, 0);
   Generator random(clock);
   BoxTexts boxes;
-  DigitEntry entry(random, boxes);
+  DigitEntry entry(random, boxes, Language::English);
   entry.Show({DigitTable{}, 0});
   EXPECT_EQ(entry.Paste(0, 0, "55"), Pasted::Refused);
   EXPECT_EQ(entry.Paste(1, 0, "55"), Pasted::Code);
@@ -102,6 +111,56 @@ TEST(DigitEntryPaste, TheGreyedColumnIsTheLastShowingsWinners) {
   EXPECT_EQ(entry.Paste(1, 0, "55"), Pasted::Refused);
   EXPECT_EQ(boxes.Column(0), "5500000000");
   EXPECT_EQ(boxes.Column(1), "0000000000");
+}
+
+// A champion's code brings the champion in for the column's side, greyed as a kept
+// winner's; only an OK makes it the answer's.
+TEST(DigitEntryChampion, ComesInWithOKForAnOpenColumn) {
+  SteppingClock clock(0, 0);
+  Generator random(clock);
+  BoxTexts boxes;
+  DigitEntry entry(random, boxes, Language::English);
+  const Champion champion = test::NewChampion();
+  const std::string code = ChampionCode(champion);
+
+  entry.Show({DigitTable{}, 0});
+  EXPECT_EQ(entry.Paste(0, 5, code), Pasted::Refused);  // the kept winner's column
+  EXPECT_EQ(entry.Paste(1, 5, "  " + code + "\n"), Pasted::Champion);
+  EXPECT_EQ(boxes.Column(1), "0123456789");
+  for (const bool on : boxes.enabled[1]) EXPECT_FALSE(on);
+  EXPECT_EQ(entry.Paste(1, 0, "12"), Pasted::Refused);  // greyed now
+  entry.Close();
+  EXPECT_FALSE(entry.Answer().champions[1]);  // closed without OK
+
+  entry.Show({DigitTable{}, kNobody});
+  entry.Paste(0, 0, code);
+  entry.Confirm();
+  EXPECT_EQ(entry.Answer().champions[0], champion.fighter);
+  EXPECT_FALSE(entry.Answer().champions[1]);
+  EXPECT_EQ(entry.Answer().digits[0], champion.digits);
+  EXPECT_TRUE(boxes.errors.empty());
+}
+
+TEST(DigitEntryChampion, ACodeThatDoesNotReadChangesNothingAndSaysWhy) {
+  SteppingClock clock(0, 0);
+  Generator random(clock);
+  BoxTexts boxes;
+  DigitEntry entry(random, boxes, Language::English);
+  std::string damaged = ChampionCode(test::NewChampion());
+  damaged[4] = damaged[4] == '7' ? '8' : '7';
+  Champion impossible = test::NewChampion();
+  impossible.fighter.Class = 12;
+
+  entry.Show({DigitTable{}, kNobody});
+  EXPECT_EQ(entry.Paste(0, 0, damaged), Pasted::Refused);
+  EXPECT_EQ(entry.Paste(1, 0, ChampionCode(impossible)), Pasted::Refused);
+  EXPECT_EQ(boxes.Column(0), "0000000000");
+  EXPECT_EQ(boxes.Column(1), "0000000000");
+  ASSERT_EQ(boxes.errors.size(), 2u);
+  EXPECT_NE(boxes.errors[0].find("damaged"), std::string::npos);
+  EXPECT_NE(boxes.errors[1].find("never produce"), std::string::npos);
+  entry.Confirm();
+  EXPECT_FALSE(entry.Answer().champions[0] || entry.Answer().champions[1]);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 namespace vald {
 namespace {
 
+// valdrim-sim --codes --clock 0 --battles 1 0000000000 9999999999
+constexpr char kReplay[] = "R10M0-00000-00000-00000-20135-82Z3Z-W8000-0000R-00000-00MD4-8J";
+
 struct BadArgs {
   const char* name;
   std::vector<std::string> args;
@@ -39,6 +42,14 @@ const BadArgs kBadArgs[] = {
     {"value given to help", {"--help=1"}, "--help takes no value"},
     {"unknown option with value", {"--speed=3", "0000000000", "0000000000"}, "'--speed=3'"},
     {"control character quoted", {"00000\n0000", "0000000000"}, "'00000?0000'"},
+    {"a damaged champion", {"C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HF", "0000000000"}, "damaged champion code"},
+    {"a replay code as DIGITS", {"R10M0-00000", "0000000000"}, "'R10M0-00000'"},
+    {"a damaged replay", {"--replay", "R10M0-00000"}, "damaged or no replay code"},
+    {"a champion to replay", {"--replay", "C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE"}, "damaged or no replay code"},
+    {"replay with digits", {"--replay", kReplay, "0000000000"}, "no DIGITS"},
+    {"replay with codes", {"--codes", "--replay", kReplay}, "--replay and --codes"},
+    {"replay with a clock", {"--clock", "5", "--replay", kReplay}, "no --clock"},
+    {"replay with battles", {"--battles", "2", "--replay", kReplay}, "no --battles"},
 };
 
 TEST(SimOptions, Errors) {
@@ -74,6 +85,17 @@ TEST(SimOptions, AcceptedValues) {
   EXPECT_EQ(defaults.options->battles, 1);
   EXPECT_FALSE(defaults.options->clock.has_value());
   EXPECT_EQ(defaults.options->output, SimOutput::Log);
+}
+
+TEST(SimOptions, CodesAndReplays) {
+  const ParsedArgs codes = ParseSimArgs({"--codes", "C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE", "0000000000"});
+  ASSERT_TRUE(codes.options.has_value()) << codes.error;
+  EXPECT_TRUE(codes.options->codes);
+  EXPECT_EQ(codes.options->digits.front(), "C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE");
+  const ParsedArgs replay = ParseSimArgs({"--trace", "--lang", "zh", "--replay", kReplay});
+  ASSERT_TRUE(replay.options.has_value()) << replay.error;
+  EXPECT_EQ(replay.options->replay, kReplay);
+  EXPECT_TRUE(replay.options->digits.empty());
 }
 
 // --option=value gives the same options as --option value.

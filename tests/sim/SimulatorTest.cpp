@@ -157,5 +157,25 @@ TEST(SimProgram, ExitStatusAndOutput) {
   EXPECT_NE(trace.out.find("\"勝利者是 -= 1 =- \""), std::string::npos);
 }
 
+// The codes a run ends with play it again, and bring its last winner into another.
+TEST(SimProgram, CodesPlayAgainAndBringTheWinnerIn) {
+  const std::string run = "--clock 1000 --clock-step 777 --battles 3 0123456789 9876543210 5555555555";
+  const test::ProgramRun coded = RunSim("--quiet --codes " + run);
+  ASSERT_EQ(coded.status, 0);
+  std::istringstream lines(coded.out);
+  std::string summary, replay, champion, more;
+  std::getline(lines, summary);
+  lines >> replay >> replay >> champion >> champion >> more;
+  EXPECT_EQ(summary.rfind("battles 3, ", 0), 0u);
+  EXPECT_TRUE(more.empty()) << coded.out;
+  EXPECT_EQ(RunSim("--trace --replay " + replay).out, RunSim("--trace " + run).out);
+  EXPECT_EQ(RunSim("--replay " + replay).out, RunSim(run).out);
+
+  const test::ProgramRun brought = RunSim("--trace --clock 5 " + champion + " 1111111111");
+  EXPECT_EQ(brought.status, 0);
+  EXPECT_NE(brought.out.find("\ndialog 0123456789 1111111111 champion 0\n"), std::string::npos);
+  EXPECT_EQ(RunSim("--trace --replay " + replay.substr(0, replay.size() - 1)).status, 2);
+}
+
 }  // namespace
 }  // namespace vald

@@ -152,7 +152,7 @@ TEST(DigitDialogTest, AnswersWithItsDigitsAndStoresNothing) {
     TypeInto(d, 1, QStringLiteral("9876543210"));
     PressOK(d);
   });
-  const DigitTable answer = w.main.AskDigits({Filled(3, 7), 0});
+  const DigitTable answer = w.main.AskDigits({Filled(3, 7), 0}).digits;
   DigitTable expected = Filled(3, 0);
   for (int row = 0; row < 10; ++row) expected[1][row] = 9 - row;
   EXPECT_EQ(answer, expected);

@@ -154,7 +154,7 @@ std::string CallOf(const std::string& line) { return line.substr(0, line.find(' 
 
 DigitTable AskDigits(Windows& windows) {
   BattleState& state = windows.game().state();
-  state.Digits = windows.main.AskDigits({state.Digits, state.Attacker});
+  state.Digits = windows.main.AskDigits({state.Digits, state.Attacker}).digits;
   return state.Digits;
 }
 

@@ -61,7 +61,7 @@ QLineEdit* NewDigitEdit(QWidget* parent, int side, int row) {
 
 DigitDialog::DigitDialog(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      entry_(game.generator(), *this) {
+      entry_(game.generator(), *this, game.language()) {
   setObjectName(QStringLiteral("DigitDialog"));
   setWindowTitle(QStringLiteral("10 Data"));
   setFont(WindowFont());
@@ -87,7 +87,7 @@ DigitDialog::DigitDialog(Game& game, QWidget* parent)
   okButton_->setFocus();
 }
 
-DigitTable DigitDialog::Ask(const DigitQuestion& question) {
+DigitAnswer DigitDialog::Ask(const DigitQuestion& question) {
   entry_.Show(question);
   exec();
   return entry_.Answer();

@@ -23,7 +23,7 @@ class DigitDialog : public QDialog, private DigitBoxes {
 
   // Shows the dialog modally with the question's digits, the kept column greyed,
   // and returns the digits it answers once it has closed, however it was closed.
-  DigitTable Ask(const DigitQuestion& question);
+  DigitAnswer Ask(const DigitQuestion& question);
 
   QLineEdit* digitEdit(int side, int row) const { return digitEdits_[side][row]; }
 

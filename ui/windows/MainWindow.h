@@ -56,7 +56,7 @@ class MainWindow : public QWidget, public Display {
   void SetStartCaption(const std::string& text) override;
   void SetTimerOn(bool on) override;
   void ProcessMessages() override;
-  DigitTable AskDigits(const DigitQuestion& question) override;
+  DigitAnswer AskDigits(const DigitQuestion& question) override;
   void MessageBox(const std::string& text, const std::string& caption) override;
 
  protected:

@@ -70,7 +70,7 @@ void MainWindow::SetTimerOn(bool on) {
 
 void MainWindow::ProcessMessages() { vald::ProcessMessages(); }
 
-DigitTable MainWindow::AskDigits(const DigitQuestion& question) { return digitDialog_->Ask(question); }
+DigitAnswer MainWindow::AskDigits(const DigitQuestion& question) { return digitDialog_->Ask(question); }
 
 void MainWindow::MessageBox(const std::string& text, const std::string& caption) {
   ShowMessageBox(this, Text(text), Text(caption), BoxButtons::Ok);

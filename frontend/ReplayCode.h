@@ -1,0 +1,26 @@
+// A run of the game as a code (CodeText.h), to be played again exactly: the
+// record's start, input, answers and readings (core/RunRecord.h).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/RunRecord.h"
+#include "frontend/CodeText.h"
+
+namespace vald {
+
+inline constexpr char kReplayKind = 'R';
+
+std::string ReplayCode(const RunRecord& record);
+
+// Why a code was refused: CodeProblem's reasons, or a record the rules could not have made.
+enum class ReplayProblem { None, NotACode, OtherKind, OtherVersion, Damaged, Impossible };
+
+struct ReadReplay {
+  ReplayProblem problem = ReplayProblem::None;
+  RunRecord record;  // when there is no problem
+};
+ReadReplay ReadReplayCode(std::string_view text);
+
+}  // namespace vald

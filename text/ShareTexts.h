@@ -1,0 +1,39 @@
+// The texts of keeping and sharing champions and replays, in both languages.
+#pragma once
+
+#include <string>
+
+#include "Language.h"
+
+namespace vald {
+
+enum class ShareText {
+  ChampionCaption,        // the caption of a champion code's boxes
+  ChampionDamaged,        // a champion code mistyped, cut short or changed
+  ChampionOtherVersion,   // a champion code of another version
+  ChampionImpossible,     // a champion code holding a fighter the rules never produce
+  ReplayCaption,
+  ReplayDamaged,
+  ReplayOtherVersion,
+  ReplayImpossible,
+  KeptCaption,
+  KeptSetAside,           // followed by the name the damaged file was given
+  CopyChampion,           // the menu item that copies a fighter's code
+  PasteChampion,          // the menu item that brings in a champion from the clipboard
+  BringBack,              // the menu that lists the kept champions
+  NoneKept,
+  ShareBattle,            // the menu item that copies the last battle's replay code
+  ShareRun,               // the menu item that copies the whole run's replay code
+  PlayReplay,             // the menu item that plays a replay code from the clipboard
+  Copied,                 // said once a code is on the clipboard
+  KeptEntry,              // "Level %1 %2, won %3": level, class and when
+  ReplayShowing,          // the Start button's neighbour while a replay plays
+  ReplayEnded,
+  NothingToShare,
+  Count,
+};
+
+// UTF-8.
+std::string ShareTextOf(Language language, ShareText text);
+
+}  // namespace vald
