@@ -6,6 +6,9 @@
 namespace vald {
 namespace {
 
+constexpr std::string_view kHeader = "valdrim-champions 1\n";
+constexpr std::string_view kEndLine = "end";
+
 // Only the digits Text writes: an optional '-', no '+', no leading zeros, no
 // blanks, so that every kept text has one spelling.
 std::optional<int64_t> ParseMs(std::string_view field) {
@@ -31,7 +34,7 @@ void KeptChampions::Add(KeptChampion entry) {
 std::string KeptChampions::Text() const {
   std::string text(kHeader);
   for (const KeptChampion& entry : entries_) text += std::to_string(entry.wonAtMs) + ' ' + entry.code + '\n';
-  return text;
+  return text + std::string(kEndLine) + '\n';
 }
 
 std::optional<KeptChampions> KeptChampions::Parse(std::string_view text,
@@ -40,11 +43,12 @@ std::optional<KeptChampions> KeptChampions::Parse(std::string_view text,
   text.remove_prefix(kHeader.size());
 
   KeptChampions champions;
-  while (!text.empty()) {
+  for (;;) {
     const std::size_t lineEnd = text.find('\n');
     if (lineEnd == std::string_view::npos) return std::nullopt;
     const std::string_view line = text.substr(0, lineEnd);
     text.remove_prefix(lineEnd + 1);
+    if (line == kEndLine) return text.empty() ? std::optional(std::move(champions)) : std::nullopt;
 
     const std::size_t space = line.find(' ');
     if (space == std::string_view::npos) return std::nullopt;
@@ -57,7 +61,6 @@ std::optional<KeptChampions> KeptChampions::Parse(std::string_view text,
     if (keptAlready || champions.entries_.size() == kMostKept) return std::nullopt;
     champions.entries_.push_back({std::string(code), *wonAtMs});
   }
-  return champions;
 }
 
 }  // namespace vald

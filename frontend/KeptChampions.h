@@ -22,7 +22,6 @@ struct KeptChampion {
 class KeptChampions {
  public:
   static constexpr std::size_t kMostKept = 10;
-  static constexpr std::string_view kHeader = "valdrim-champions 1\n";
 
   // Puts the entry first. A champion already kept moves to the front with its new
   // time instead of being kept twice; beyond ten, the oldest is dropped.
@@ -30,14 +29,16 @@ class KeptChampions {
 
   const std::vector<KeptChampion>& Entries() const { return entries_; }
 
-  // The whole kept text: the header line, then "<wonAtMs> <code>" a line, newest
-  // first, every line ended by '\n'.
+  // The whole kept text: the line "valdrim-champions 1", then "<wonAtMs> <code>" a
+  // line, newest first, then the line "end", every line ended by '\n'. The end line
+  // tells a whole text from one cut off after any of its lines.
   std::string Text() const;
 
-  // The list a whole, well-formed text holds, or nothing: a missing or other header,
-  // a line without its '\n' (a cut-off file), a number not written as Text writes
-  // it, a code that is empty, not printable ASCII, kept twice or refused by
-  // `validCode`, or more than ten entries all refuse the whole text.
+  // The list a whole, well-formed text holds, or nothing: a missing or other first
+  // line, a missing end line or anything after it, a line without its '\n', a
+  // number not written as Text writes it, a code that is empty, not printable
+  // ASCII, kept twice or refused by `validCode`, or more than ten entries all
+  // refuse the whole text.
   static std::optional<KeptChampions> Parse(std::string_view text,
                                             const std::function<bool(std::string_view)>& validCode);
 

@@ -58,12 +58,13 @@ TEST(KeptChampions, TheOldestKeptAgainInAFullListDropsNoOther) {
   EXPECT_EQ(champions.Entries(), expected);
 }
 
-TEST(KeptChampions, TextIsTheHeaderThenOneLineAnEntryNewestFirst) {
-  EXPECT_EQ(KeptChampions().Text(), "valdrim-champions 1\n");
+TEST(KeptChampions, TextIsTheHeaderThenOneLineAnEntryNewestFirstThenTheEnd) {
+  EXPECT_EQ(KeptChampions().Text(), "valdrim-champions 1\nend\n");
   EXPECT_EQ(Kept({{"ALPHA", 1767225600000}, {"B2", -5}}).Text(),
             "valdrim-champions 1\n"
             "-5 B2\n"
-            "1767225600000 ALPHA\n");
+            "1767225600000 ALPHA\n"
+            "end\n");
 }
 
 TEST(KeptChampions, TextParsesBackToTheSameList) {
@@ -80,13 +81,20 @@ TEST(KeptChampions, TextParsesBackToTheSameList) {
   }
 }
 
+TEST(KeptChampions, ATextCutShortAnywhereIsRefused) {
+  const std::string text = Kept(Numbered(1, 10)).Text();
+  for (std::size_t length = 0; length < text.size(); ++length) {
+    EXPECT_FALSE(KeptChampions::Parse(text.substr(0, length), TestCode).has_value()) << text.substr(0, length);
+  }
+}
+
 TEST(KeptChampions, TheValidatorSeesEachCodeAlone) {
   std::vector<std::string> seen;
   const auto recorder = [&](std::string_view code) {
     seen.emplace_back(code);
     return true;
   };
-  ASSERT_TRUE(KeptChampions::Parse("valdrim-champions 1\n5 A B\n7 C\n", recorder).has_value());
+  ASSERT_TRUE(KeptChampions::Parse("valdrim-champions 1\n5 A B\n7 C\nend\n", recorder).has_value());
   EXPECT_EQ(seen, (std::vector<std::string>{"A B", "C"}));
 }
 
@@ -96,9 +104,9 @@ TEST(KeptChampions, ACodeIsPrintableAsciiWhateverTheValidatorSays) {
       "AL\x01PHA", std::string("AL\0PHA", 6), "ALPHA\x7f", "ALPH\xc3\x80", "ALPHA\r", "\t",
   };
   for (const std::string& code : codes) {
-    EXPECT_FALSE(KeptChampions::Parse("valdrim-champions 1\n5 " + code + "\n", anyCode).has_value()) << code;
+    EXPECT_FALSE(KeptChampions::Parse("valdrim-champions 1\n5 " + code + "\nend\n", anyCode).has_value()) << code;
   }
-  EXPECT_TRUE(KeptChampions::Parse("valdrim-champions 1\n5  !~\n", anyCode).has_value());
+  EXPECT_TRUE(KeptChampions::Parse("valdrim-champions 1\n5  !~\nend\n", anyCode).has_value());
 }
 
 struct Refused {
@@ -117,37 +125,40 @@ TEST_P(KeptChampionsParse, RefusesTheWholeText) {
 std::string ElevenEntries() {
   std::string text = "valdrim-champions 1\n";
   for (int i = 1; i <= 11; ++i) text += std::to_string(i) + " C" + std::to_string(i) + "\n";
-  return text;
+  return text + "end\n";
 }
 
+// Each text is whole but for the one fault its name says.
 INSTANTIATE_TEST_SUITE_P(
     Texts, KeptChampionsParse,
     ::testing::Values(
         Refused{"Nothing", ""},
-        Refused{"NoHeader", "5 ALPHA\n"},
-        Refused{"AnotherVersion", "valdrim-champions 2\n5 ALPHA\n"},
-        Refused{"AnotherProgram", "other-champions 1\n"},
-        Refused{"HeaderCutOff", "valdrim-champions 1"},
-        Refused{"HeaderEndedByCrLf", "valdrim-champions 1\r\n"},
+        Refused{"NoHeader", "5 ALPHA\nend\n"},
+        Refused{"AnotherVersion", "valdrim-champions 2\n5 ALPHA\nend\n"},
+        Refused{"AnotherProgram", "other-champions 1\nend\n"},
+        Refused{"HeaderEndedByCrLf", "valdrim-champions 1\r\nend\n"},
         Refused{"LineCutOff", "valdrim-champions 1\n5 ALPHA\n6 BET"},
-        Refused{"LineWithoutItsEnd", "valdrim-champions 1\n5 ALPHA"},
-        Refused{"LineEndedByCrLf", "valdrim-champions 1\n5 ALPHA\r\n"},
-        Refused{"NoNumber", "valdrim-champions 1\n ALPHA\n"},
-        Refused{"NoCode", "valdrim-champions 1\n5 \n"},
-        Refused{"NoSpace", "valdrim-champions 1\n5ALPHA\n"},
-        Refused{"TabForSpace", "valdrim-champions 1\n5\tALPHA\n"},
-        Refused{"LetterInNumber", "valdrim-champions 1\n5x ALPHA\n"},
-        Refused{"LeadingZero", "valdrim-champions 1\n05 ALPHA\n"},
-        Refused{"PlusSign", "valdrim-champions 1\n+5 ALPHA\n"},
-        Refused{"MinusZero", "valdrim-champions 1\n-0 ALPHA\n"},
-        Refused{"LeadingBlank", "valdrim-champions 1\n 5 ALPHA\n"},
-        Refused{"NumberTooBig", "valdrim-champions 1\n9223372036854775808 ALPHA\n"},
-        Refused{"RefusedCode", "valdrim-champions 1\n5 alpha\n"},
-        Refused{"CodeKeptTwice", "valdrim-champions 1\n6 ALPHA\n5 ALPHA\n"},
+        Refused{"NoEndLine", "valdrim-champions 1\n5 ALPHA\n"},
+        Refused{"EndLineCutOff", "valdrim-champions 1\n5 ALPHA\nend"},
+        Refused{"LineEndedByCrLf", "valdrim-champions 1\n5 ALPHA\r\nend\n"},
+        Refused{"NoNumber", "valdrim-champions 1\n ALPHA\nend\n"},
+        Refused{"NoCode", "valdrim-champions 1\n5 \nend\n"},
+        Refused{"NoSpace", "valdrim-champions 1\n5ALPHA\nend\n"},
+        Refused{"TabForSpace", "valdrim-champions 1\n5\tALPHA\nend\n"},
+        Refused{"LetterInNumber", "valdrim-champions 1\n5x ALPHA\nend\n"},
+        Refused{"LeadingZero", "valdrim-champions 1\n05 ALPHA\nend\n"},
+        Refused{"PlusSign", "valdrim-champions 1\n+5 ALPHA\nend\n"},
+        Refused{"MinusZero", "valdrim-champions 1\n-0 ALPHA\nend\n"},
+        Refused{"LeadingBlank", "valdrim-champions 1\n 5 ALPHA\nend\n"},
+        Refused{"NumberTooBig", "valdrim-champions 1\n9223372036854775808 ALPHA\nend\n"},
+        Refused{"RefusedCode", "valdrim-champions 1\n5 alpha\nend\n"},
+        Refused{"CodeKeptTwice", "valdrim-champions 1\n6 ALPHA\n5 ALPHA\nend\n"},
         Refused{"ElevenEntries", ElevenEntries()},
-        Refused{"EmptyLine", "valdrim-champions 1\n5 ALPHA\n\n"},
-        Refused{"TrailingJunk", "valdrim-champions 1\n5 ALPHA\nxyz"},
-        Refused{"TrailingNul", std::string("valdrim-champions 1\n5 ALPHA\n\0", 29)}),
+        Refused{"EmptyLine", "valdrim-champions 1\n5 ALPHA\n\nend\n"},
+        Refused{"EntryAfterTheEnd", "valdrim-champions 1\n5 ALPHA\nend\n6 BETA\n"},
+        Refused{"TwoEndLines", "valdrim-champions 1\n5 ALPHA\nend\nend\n"},
+        Refused{"TrailingJunk", "valdrim-champions 1\n5 ALPHA\nend\nxyz"},
+        Refused{"TrailingNul", std::string("valdrim-champions 1\n5 ALPHA\nend\n\0", 33)}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
