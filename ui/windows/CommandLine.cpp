@@ -5,12 +5,20 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "frontend/ReplayCode.h"
+
 namespace vald {
 namespace {
 
 const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
 const QCommandLineOption kVersion({QStringLiteral("v"), QStringLiteral("version")},
                                   QStringLiteral("Show the version and exit."));
+const QCommandLineOption kReplay(QStringLiteral("replay"),
+                                 QStringLiteral("Play the battle a replay code holds again, exactly as it was played."),
+                                 QStringLiteral("CODE"));
+const QCommandLineOption kNoKeep(QStringLiteral("no-keep"),
+                                 QStringLiteral("Keep no champions: the winners are neither written to nor read from "
+                                                "the kept file in the XDG state folder."));
 
 void DescribeOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
@@ -18,6 +26,8 @@ void DescribeOptions(QCommandLineParser& parser) {
                      "The game takes no arguments of its own besides these (and Qt's, such as -platform)."));
   parser.addOption(kHelp);
   parser.addOption(kVersion);
+  parser.addOption(kReplay);
+  parser.addOption(kNoKeep);
 }
 
 // The answer at the shell: on the program's standard output and error.
@@ -25,6 +35,13 @@ std::optional<int> Answer(const CommandLine& line) {
   QTextStream out(stdout);
   QTextStream err(stderr);
   return AnswerCommandLine(line, QStringLiteral("valdrim"), out, err);
+}
+
+CommandLine Asked(CommandLineAsk ask, QString refusal = {}) {
+  CommandLine line;
+  line.ask = ask;
+  line.refusal = std::move(refusal);
+  return line;
 }
 
 // Qt's own error texts end with a full stop; the refusal continues after them.
@@ -44,13 +61,29 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 CommandLine ReadCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   DescribeOptions(parser);
-  if (!parser.parse(arguments)) return {CommandLineAsk::Refused, WithoutFullStop(parser.errorText())};
-  if (parser.isSet(kHelp)) return {CommandLineAsk::Help, {}};
-  if (parser.isSet(kVersion)) return {CommandLineAsk::Version, {}};
+  if (!parser.parse(arguments)) return Asked(CommandLineAsk::Refused, WithoutFullStop(parser.errorText()));
+  if (parser.isSet(kHelp)) return Asked(CommandLineAsk::Help);
+  if (parser.isSet(kVersion)) return Asked(CommandLineAsk::Version);
   if (!parser.positionalArguments().isEmpty()) {
-    return {CommandLineAsk::Refused, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first())};
+    return Asked(CommandLineAsk::Refused, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
   }
-  return {};
+  CommandLine line;
+  line.keep = !parser.isSet(kNoKeep);
+  if (parser.isSet(kReplay)) {
+    ReadReplay read = ReadReplayCode(parser.value(kReplay).toStdString());
+    switch (read.problem) {
+      case ReplayProblem::None:
+        line.replay = std::move(read.record);
+        break;
+      case ReplayProblem::OtherVersion:
+        return Asked(CommandLineAsk::Refused, QStringLiteral("--replay: the code is of a version this program does not read"));
+      case ReplayProblem::Impossible:
+        return Asked(CommandLineAsk::Refused, QStringLiteral("--replay: the code holds what the rules could not have played"));
+      default:
+        return Asked(CommandLineAsk::Refused, QStringLiteral("--replay: the code is damaged or no replay code"));
+    }
+  }
+  return line;
 }
 
 int AnswerCommandLine(const CommandLine& line, const QString& programName, QTextStream& out, QTextStream& err) {

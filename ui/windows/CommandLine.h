@@ -8,6 +8,8 @@
 #include <QTextStream>
 #include <optional>
 
+#include "core/RunRecord.h"
+
 namespace vald {
 
 enum class CommandLineAsk { Play, Help, Version, Refused };
@@ -15,6 +17,10 @@ enum class CommandLineAsk { Play, Help, Version, Refused };
 struct CommandLine {
   CommandLineAsk ask = CommandLineAsk::Play;
   QString refusal;  // why the arguments were refused, when they were
+  // --replay CODE: the record to play instead of a game.
+  std::optional<RunRecord> replay;
+  // --no-keep: no champion is kept on disk, none read from it.
+  bool keep = true;
 };
 
 // The arguments as the program received them, its own name first.

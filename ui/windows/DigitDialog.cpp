@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -12,10 +13,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "text/ShareTexts.h"
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/ProcessMessages.h"
 #include "ui/platform/StrToInt.h"
 #include "ui/platform/WindowFont.h"
+#include "ui/windows/ChampionKeeping.h"
 #include "ui/windows/Placed.h"
 
 namespace vald {
@@ -61,6 +64,7 @@ QLineEdit* NewDigitEdit(QWidget* parent, int side, int row) {
 
 DigitDialog::DigitDialog(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      game_(game),
       entry_(game.generator(), *this, game.language()) {
   setObjectName(QStringLiteral("DigitDialog"));
   setWindowTitle(QStringLiteral("10 Data"));
@@ -115,7 +119,7 @@ bool DigitDialog::PasteDigits(QLineEdit& box) {
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < kRows; ++row) {
       if (digitEdits_[side][row] != &box) continue;
-      return entry_.Paste(side, row, QGuiApplication::clipboard()->text().toStdString()) == Pasted::Code;
+      return entry_.Paste(side, row, QGuiApplication::clipboard()->text().toStdString()) != Pasted::AsUsual;
     }
   }
   return false;
@@ -133,7 +137,43 @@ void DigitDialog::ShowBoxMenu(QLineEdit& box, const QPoint& globalPos) {
       if (!PasteDigits(box)) box.paste();
     });
   }
+  const int side = SideOf(box);
+  if (side >= 0 && box.isEnabled()) {
+    const Language language = game_.language();
+    menu->addSeparator();
+    QAction* paste = menu->addAction(QString::fromStdString(ShareTextOf(language, ShareText::PasteChampion)));
+    connect(paste, &QAction::triggered, &box, [this, &box] { PasteDigits(box); });
+    AddKeptChampions(*menu->addMenu(QString::fromStdString(ShareTextOf(language, ShareText::BringBack))), side);
+  }
   menu->popup(globalPos);
+}
+
+int DigitDialog::SideOf(const QLineEdit& box) const {
+  for (int side = 0; side < 2; ++side) {
+    for (const QLineEdit* edit : digitEdits_[side]) {
+      if (edit == &box) return side;
+    }
+  }
+  return -1;
+}
+
+void DigitDialog::AddKeptChampions(QMenu& menu, int side) {
+  const Language language = game_.language();
+  if (!keeping_ || keeping_->Kept().Entries().empty()) {
+    menu.addAction(QString::fromStdString(ShareTextOf(language, ShareText::NoneKept)))->setEnabled(false);
+    return;
+  }
+  const QString pattern = QString::fromStdString(ShareTextOf(language, ShareText::KeptEntry));
+  for (const KeptChampion& kept : keeping_->Kept().Entries()) {
+    const ReadChampion read = ReadChampionCode(kept.code);
+    if (read.problem != ChampionProblem::None) continue;
+    const TFighter& f = read.champion.fighter;
+    const QString when = QDateTime::fromMSecsSinceEpoch(kept.wonAtMs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QAction* bring = menu.addAction(
+        pattern.arg(f.Level).arg(QString::fromStdString(game_.texts().ClassName(f.Class)), when));
+    const Champion champion = read.champion;
+    connect(bring, &QAction::triggered, this, [this, side, champion] { entry_.BringChampion(side, champion); });
+  }
 }
 
 bool DigitDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace vald {
 
+class ChampionKeeping;
+
 class DigitDialog : public QDialog, private DigitBoxes {
   Q_OBJECT
 
@@ -26,6 +28,8 @@ class DigitDialog : public QDialog, private DigitBoxes {
   DigitAnswer Ask(const DigitQuestion& question);
 
   QLineEdit* digitEdit(int side, int row) const { return digitEdits_[side][row]; }
+  // The champions a box's menu offers to bring back; none offers none.
+  void SetChampionKeeping(const ChampionKeeping* keeping) { keeping_ = keeping; }
 
   // The close box, Alt+F4 and the window menu's Close: nothing is stored.
   void reject() override;
@@ -47,7 +51,13 @@ class DigitDialog : public QDialog, private DigitBoxes {
   // which the box pastes as usual (a greyed box takes nothing).
   bool PasteDigits(QLineEdit& box);
   void ShowBoxMenu(QLineEdit& box, const QPoint& globalPos);
+  // The kept champions, each to bring in for the box's side.
+  void AddKeptChampions(QMenu& menu, int side);
+  // Which side's column the box is in; -1 for none.
+  int SideOf(const QLineEdit& box) const;
 
+  Game& game_;
+  const ChampionKeeping* keeping_ = nullptr;
   DigitEntry entry_;
   QLabel* sideOneLabel_;
   QLabel* sideTwoLabel_;

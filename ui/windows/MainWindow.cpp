@@ -16,7 +16,9 @@
 #include "ui/platform/Picture.h"
 #include "ui/platform/UpDown.h"
 #include "ui/platform/VirtualKeys.h"
+#include "text/ShareTexts.h"
 #include "ui/platform/WindowFont.h"
+#include "ui/windows/ChampionKeeping.h"
 #include "ui/windows/Placed.h"
 
 namespace vald {
@@ -134,9 +136,43 @@ void MainWindow::CreateSide(int side) {
   }
 }
 
-void MainWindow::startOrStop() { game_.StartClick(); }
+void MainWindow::startOrStop() {
+  if (!replay_) {
+    game_.StartClick();
+    return;
+  }
+  // The viewer's Start pauses and resumes the replay; the record's own clicks play as recorded.
+  if (actionTimer_->isActive()) {
+    actionTimer_->stop();
+    startButton_->setText(QString::fromStdString(game_.texts().Ui(kTextStart)));
+  } else if (!replay_->Over()) {
+    actionTimer_->start();
+    startButton_->setText(QString::fromStdString(game_.texts().Ui(kTextStop)));
+  }
+}
 
-void MainWindow::runTick() { game_.ActionTimerTimer(); }
+void MainWindow::runTick() {
+  if (!replay_) {
+    game_.ActionTimerTimer();
+    return;
+  }
+  replay_->Tick();
+  if (replay_->Over()) ShowReplayState();
+}
+
+void MainWindow::PlayReplay(const RunRecord& record, TraceLines* lines) {
+  replay_ = std::make_unique<ReplayPlayer>(game_, record, *this, lines);
+  ShowReplayState();
+  replay_->Begin();
+  if (replay_->Over()) ShowReplayState();
+}
+
+void MainWindow::ShowReplayState() {
+  const ShareText state = replay_->Over() ? ShareText::ReplayEnded : ShareText::ReplayShowing;
+  setWindowTitle(QString::fromLatin1(kTitle) + QStringLiteral(" - ") +
+                 QString::fromStdString(ShareTextOf(game_.language(), state)));
+  if (replay_->Over()) actionTimer_->stop();
+}
 
 void MainWindow::applySpeed() {
   // A new interval restarts a running timer's wait; the same one leaves it alone.
@@ -145,6 +181,8 @@ void MainWindow::applySpeed() {
 }
 
 void MainWindow::passRestoreKey(const QKeyEvent& event) {
+  // A replay plays the keys that were pressed in it, and only those.
+  if (replay_) return;
   const Qt::KeyboardModifiers held = event.modifiers();
   game_.RestoreKeys(VirtualKey(event), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier));
 }
@@ -162,6 +200,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   // Start is the default button: Enter that no control has used presses it.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     startButton_->click();
+    return;
+  }
+  // F2 copies the code of the last winner kept; F-keys without Ctrl or Alt restore nothing.
+  if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+    if (keeping_ && keeping_->LastWinnerCode()) {
+      CopyCode(*keeping_->LastWinnerCode(), mapToGlobal(startButton_->geometry().topLeft()));
+    }
     return;
   }
   QWidget::keyPressEvent(event);

@@ -5,12 +5,14 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "core/Display.h"
 #include "core/Game.h"
 #include "ui/platform/CloseRequests.h"
 #include "ui/platform/Labels.h"
 #include "frontend/FighterPictures.h"
+#include "frontend/ReplayPlayer.h"
 #include "frontend/StatRows.h"
 #include "text/Title.h"
 
@@ -22,6 +24,7 @@ namespace vald {
 
 class Picture;
 struct Pictures;
+class ChampionKeeping;
 class DigitDialog;
 class UpDown;
 
@@ -37,6 +40,13 @@ class MainWindow : public QWidget, public Display {
   // The digit dialog is made after this window, as its captions need the language;
   // it is given here before Start can be pressed.
   void SetDigitDialog(DigitDialog& dialog) { digitDialog_ = &dialog; }
+  // Where the winner of each battle is kept; none keeps nothing.
+  void SetChampionKeeping(ChampionKeeping* keeping) { keeping_ = keeping; }
+  // The window plays the record again instead of a game of the player's: Start
+  // pauses and resumes it, and the title says that it is a replay. lines: where
+  // to write its display calls, as the trace writer does (none for none).
+  void PlayReplay(const RunRecord& record, TraceLines* lines = nullptr);
+  bool ReplayOver() const { return replay_ && replay_->Over(); }
 
   // Run-time controls, for side 0 (One) and 1 (Two).
   Picture* fighterImage(int side) const { return fighterImages_[side]; }
@@ -63,6 +73,8 @@ class MainWindow : public QWidget, public Display {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Copying a champion's code, sharing the battle, playing a replay code (ShareMenu.cpp).
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void startOrStop();
@@ -71,11 +83,19 @@ class MainWindow : public QWidget, public Display {
   void passRestoreKey(const QKeyEvent& event);
 
   void CreateSide(int side);
+  // The code of the side's fighter as it stands, when the rules could have made it.
+  std::optional<std::string> ChampionCodeOf(int side) const;
+  // Puts the code on the clipboard and says so at where, showing it.
+  void CopyCode(const std::string& code, QPoint where);
+  void PlayReplayFromClipboard();
+  void ShowReplayState();
   // Shows the fighter picture as the last display call drew it.
   void ShowFighter(int side, ConstPixelBuffer drawn);
 
   Game game_;
   DigitDialog* digitDialog_ = nullptr;
+  ChampionKeeping* keeping_ = nullptr;
+  std::unique_ptr<ReplayPlayer> replay_;
   // The sheets All and Images, the bar texture Progress and the strip Strip.
   const Pictures& pictures_;
   FighterPictures fighterPictures_;
