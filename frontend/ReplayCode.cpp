@@ -83,7 +83,12 @@ std::string ReplayCode(const RunRecord& record) {
   bits.Put(s.Defender, kSideBits);
   bits.PutSigned(s.ActionCost);
   bits.PutSigned(s.ActionAmount);
-  for (const auto& column : s.Digits) PutColumn(bits, column);
+  // A new game's digits are all 0: one bit says so.
+  const bool zeros = s.Digits == DigitTable{};
+  bits.Put(zeros ? 1 : 0, 1);
+  if (!zeros) {
+    for (const auto& column : s.Digits) PutColumn(bits, column);
+  }
   for (const TFighter& f : s.Fighters) {
     bits.Put(Empty(f) ? 0 : 1, 1);
     if (!Empty(f)) PutFighter(bits, f);
@@ -152,7 +157,9 @@ ReadReplay ReadReplayCode(std::string_view text) {
   s.Defender = static_cast<uint8_t>(in.Get(kSideBits, 3));
   s.ActionCost = in.Signed();
   s.ActionAmount = in.Signed();
-  for (auto& column : s.Digits) column = in.Column();
+  if (!in.Flag()) {
+    for (auto& column : s.Digits) column = in.Column();
+  }
   for (int side = 0; side < 2; ++side) {
     if (!in.Flag()) continue;
     s.Fighters[side] = in.Fighter();

@@ -9,7 +9,7 @@ namespace vald {
 namespace {
 
 // valdrim-sim --codes --clock 0 --battles 1 0000000000 9999999999
-constexpr char kReplay[] = "R10M0-00000-00000-00000-20135-82Z3Z-W8000-0000R-00000-00MD4-8J";
+constexpr char kReplay[] = "R10M0-10804-CN0BW-FZH00-00000-30000-0002G-QR63";
 
 struct BadArgs {
   const char* name;

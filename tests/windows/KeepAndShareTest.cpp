@@ -209,11 +209,11 @@ TEST(ShareBattles, TheCommandLineTakesAReplayAndKeepingOff) {
   EXPECT_FALSE(none.replay);
   EXPECT_FALSE(ReadCommandLine({program, QStringLiteral("--no-keep")}).keep);
   const CommandLine replay =
-      ReadCommandLine({program, QStringLiteral("--replay"), QStringLiteral("R10M0-00000-00000-00000-20135-82Z3Z-W8000-0000R-00000-00MD4-8J")});
+      ReadCommandLine({program, QStringLiteral("--replay"), QStringLiteral("R10M0-10804-CN0BW-FZH00-00000-30000-0002G-QR63")});
   EXPECT_EQ(replay.ask, CommandLineAsk::Play);
   EXPECT_TRUE(replay.replay);
   const CommandLine damaged =
-      ReadCommandLine({program, QStringLiteral("--replay"), QStringLiteral("R10M0-00000-00000-00000-20135-82Z3Z-W8000-0000R-00000-00MD4-8K")});
+      ReadCommandLine({program, QStringLiteral("--replay"), QStringLiteral("R10M0-10804-CN0BW-FZH00-00000-30000-0002G-QR64")});
   EXPECT_EQ(damaged.ask, CommandLineAsk::Refused);
   EXPECT_TRUE(damaged.refusal.contains(QStringLiteral("damaged")));
 }
