@@ -17,17 +17,13 @@ class RunRecorder::Asking {
 };
 
 RunRecorder::Mark RunRecorder::Now(const RunSnapshot& state) const {
-  return {state, questions_, run_.inputs.size(), run_.answers.size(), run_.readings.size()};
+  return {state, questions_, inputs_.size(), answers_.size(), readings_.size()};
 }
 
 void RunRecorder::NoteStart(const RunSnapshot& now) {
   if (!runBegun_) {
     runBegun_ = true;
-    run_.start = now;
-    run_.inputs.clear();
-    run_.answers.clear();
-    run_.readings.clear();
-    questions_ = 0;
+    runStart_ = Now(now);
   }
   NoteInput({.kind = RunInputKind::Start});
 }
@@ -40,38 +36,58 @@ void RunRecorder::NoteKey(int32_t key, bool ctrl, bool alt) {
 void RunRecorder::NoteInput(RunInput input) {
   input.moment = questions_;
   input.inQuestion = depth_ > 0;
-  run_.inputs.push_back(input);
+  inputs_.push_back(input);
 }
 
 void RunRecorder::BattleBegins(const RunSnapshot& now) {
-  battle_ = Now(now);
+  battles_.push_back(Now(now));
   battleBegun_ = true;
+  if (battles_.size() > kMostBattles) ForgetTheOldestBattle();
 }
 
-RunRecord RunRecorder::Between(const Mark& from, const Mark& to) const {
+void RunRecorder::ForgetTheOldestBattle() {
+  battles_.pop_front();
+  const Mark from = battles_.front();
+  inputs_.erase(inputs_.begin(), inputs_.begin() + static_cast<std::ptrdiff_t>(from.inputs));
+  answers_.erase(answers_.begin(), answers_.begin() + static_cast<std::ptrdiff_t>(from.answers));
+  readings_.erase(readings_.begin(), readings_.begin() + static_cast<std::ptrdiff_t>(from.readings));
+  const auto shift = [&from](Mark& mark) {
+    mark.inputs -= from.inputs;
+    mark.answers -= from.answers;
+    mark.readings -= from.readings;
+  };
+  for (Mark& mark : battles_) shift(mark);
+  // The last battle that ended is the one before the battle being fought, which is kept.
+  shift(lastBattle_);
+  shift(lastBattleEnd_);
+  runStart_ = battles_.front();
+  runFromABattle_ = true;
+}
+
+RunRecord RunRecorder::Between(const Mark& from, const Mark& to, bool fromABattle) const {
   RunRecord record;
   record.start = from.start;
+  // The fighters stood ready with the battle not yet running: it goes on with a press of Start.
+  if (fromABattle) record.inputs.push_back(RunInput{.kind = RunInputKind::Start});
   for (size_t i = from.inputs; i < to.inputs; ++i) {
-    RunInput input = run_.inputs[i];
+    RunInput input = inputs_[i];
     input.moment -= from.questions;
     record.inputs.push_back(input);
   }
-  record.answers.assign(run_.answers.begin() + from.answers, run_.answers.begin() + to.answers);
-  record.readings.assign(run_.readings.begin() + from.readings, run_.readings.begin() + to.readings);
+  record.answers.assign(answers_.begin() + static_cast<std::ptrdiff_t>(from.answers),
+                        answers_.begin() + static_cast<std::ptrdiff_t>(to.answers));
+  record.readings.assign(readings_.begin() + static_cast<std::ptrdiff_t>(from.readings),
+                         readings_.begin() + static_cast<std::ptrdiff_t>(to.readings));
   record.end = to.questions - from.questions;
   return record;
 }
 
-RunRecord RunRecorder::WholeRun() const {
-  const Mark from{run_.start, 0, 0, 0, 0};
-  return Between(from, Now(run_.start));
-}
+RunRecord RunRecorder::WholeRun() const { return Between(runStart_, Now(runStart_.start), runFromABattle_); }
 
 RunRecord RunRecorder::LastBattle() const {
-  RunRecord record = battleEnded_ ? Between(lastBattle_, lastBattleEnd_) : Between(battle_, Now(battle_.start));
-  // The fighters stood ready with the battle not yet running: it goes on with a press of Start.
-  record.inputs.insert(record.inputs.begin(), RunInput{.kind = RunInputKind::Start});
-  return record;
+  if (battleEnded_) return Between(lastBattle_, lastBattleEnd_, true);
+  if (battles_.empty()) return {};
+  return Between(battles_.back(), Now(battles_.back().start), true);
 }
 
 void RunRecorder::ProcessMessages() {
@@ -81,14 +97,14 @@ void RunRecorder::ProcessMessages() {
 
 DigitAnswer RunRecorder::AskDigits(const DigitQuestion& question) {
   if (battleBegun_) {
-    lastBattle_ = battle_;
-    lastBattleEnd_ = Now(battle_.start);
+    lastBattle_ = battles_.back();
+    lastBattleEnd_ = Now(lastBattle_.start);
     battleEnded_ = true;
     battleBegun_ = false;
   }
   Asking asking(*this);
   DigitAnswer answer = inner().AskDigits(question);
-  if (runBegun_) run_.answers.push_back(answer);
+  if (runBegun_) answers_.push_back(answer);
   return answer;
 }
 
@@ -99,7 +115,7 @@ void RunRecorder::MessageBox(const std::string& text, const std::string& caption
 
 uint32_t RunRecorder::TimeOfDayMs() {
   const uint32_t reading = clock_->TimeOfDayMs();
-  if (runBegun_) run_.readings.push_back(reading);
+  if (runBegun_) readings_.push_back(reading);
   return reading;
 }
 

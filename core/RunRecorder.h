@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <vector>
 
 #include "ForwardingDisplay.h"
 #include "Random.h"
@@ -28,10 +30,13 @@ class RunRecorder final : public ForwardingDisplay, public Clock {
 
   bool RunBegun() const { return runBegun_; }
   bool BattleBegun() const { return battleBegun_ || battleEnded_; }
-  // Everything since the first Start, up to now.
+  // Everything since the first Start, up to now; of a run of more than
+  // kMostBattles battles, the last kMostBattles, so that a long run neither
+  // grows without end nor gives a code too long to share.
   RunRecord WholeRun() const;
+  static constexpr size_t kMostBattles = 100;
   // The last battle that has ended, from its fighters standing ready to its last
-  // box; before any has ended, the battle so far.
+  // box; before any has ended, the battle so far (nothing before any began).
   RunRecord LastBattle() const;
 
   // Display: every call is passed on; the questions are counted.
@@ -55,17 +60,27 @@ class RunRecorder final : public ForwardingDisplay, public Clock {
   void NoteInput(RunInput input);
   // The question begins, and ends as the guard goes.
   class Asking;
-  RunRecord Between(const Mark& from, const Mark& to) const;
+  // From a battle's start, the record goes on with a press of Start.
+  RunRecord Between(const Mark& from, const Mark& to, bool fromABattle) const;
   Mark Now(const RunSnapshot& state) const;
+  // The run from now on begins at the oldest battle still kept.
+  void ForgetTheOldestBattle();
 
   Clock* clock_;
   bool runBegun_ = false;
   uint32_t questions_ = 0;
   int depth_ = 0;  // questions under way
-  RunRecord run_;  // since the first Start; its end is unused
-  Mark battle_;    // the battle being fought
+  // The run kept: where it begins, and what the rules took since.
+  Mark runStart_;
+  bool runFromABattle_ = false;
+  std::vector<RunInput> inputs_;
+  std::vector<DigitAnswer> answers_;
+  std::vector<uint32_t> readings_;
+  // Where each battle of the run kept began; the last is the battle being fought.
+  std::deque<Mark> battles_;
   bool battleBegun_ = false;
   bool battleEnded_ = false;
+  // The last battle that ended: its start and end.
   Mark lastBattle_;
   Mark lastBattleEnd_;
 };

@@ -152,6 +152,21 @@ TEST(LastBattle, BeforeAnyHasEndedIsTheBattleSoFar) {
   EXPECT_EQ(std::count(replay.begin(), replay.end(), "tick"), 3);
 }
 
+// A long run keeps its last battles only, and they replay as they were played.
+TEST(WholeRun, OfALongRunIsItsLastBattles) {
+  Played played({"0123456789", "9876543210", "5555555555", "1357913579"}, 1000, 777);
+  played.Play(static_cast<int>(RunRecorder::kMostBattles) + 30);
+  const RunRecord record = ThroughItsCode(played.game.record().WholeRun());
+  // The oldest battle kept begins with its fighters ready: its dialog is not in the record.
+  EXPECT_EQ(record.answers.size(), RunRecorder::kMostBattles - 1);
+  std::vector<std::string> replay = Lines(Replayed(record));
+  // From its first tick on, the replay is the play's last lines.
+  replay.erase(replay.begin(), std::find(replay.begin(), replay.end(), "tick"));
+  const std::vector<std::string> play = Lines(played.out.str());
+  ASSERT_LT(replay.size(), play.size());
+  EXPECT_EQ(std::vector<std::string>(play.end() - static_cast<long>(replay.size()), play.end()), replay);
+}
+
 // The same record played in Chinese shows the same pictures and values.
 TEST(WholeRun, ReplaysInTheViewersLanguage) {
   Played played({"0000000000", "9999999999"}, 0, 0);
