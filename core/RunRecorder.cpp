@@ -42,11 +42,14 @@ void RunRecorder::NoteInput(RunInput input) {
 void RunRecorder::BattleBegins(const RunSnapshot& now) {
   battles_.push_back(Now(now));
   battleBegun_ = true;
-  if (battles_.size() > kMostBattles) ForgetTheOldestBattle();
+  // Forgotten a hundred battles at a time, not one at every battle: each time
+  // moves what is kept to the front.
+  if (battles_.size() > 2 * kMostBattles) ForgetTheOldestBattles();
 }
 
-void RunRecorder::ForgetTheOldestBattle() {
-  battles_.pop_front();
+void RunRecorder::ForgetTheOldestBattles() {
+  const size_t forgotten = battles_.size() - kMostBattles;
+  battles_.erase(battles_.begin(), battles_.begin() + static_cast<std::ptrdiff_t>(forgotten));
   const Mark from = battles_.front();
   inputs_.erase(inputs_.begin(), inputs_.begin() + static_cast<std::ptrdiff_t>(from.inputs));
   answers_.erase(answers_.begin(), answers_.begin() + static_cast<std::ptrdiff_t>(from.answers));
@@ -58,7 +61,7 @@ void RunRecorder::ForgetTheOldestBattle() {
   };
   for (Mark& mark : battles_) shift(mark);
   // The last battle that ended is the one before the battle being fought, which is kept.
-  shift(lastBattle_);
+  lastBattle_ -= forgotten;
   shift(lastBattleEnd_);
   runStart_ = battles_.front();
   runFromABattle_ = true;
@@ -82,10 +85,14 @@ RunRecord RunRecorder::Between(const Mark& from, const Mark& to, bool fromABattl
   return record;
 }
 
-RunRecord RunRecorder::WholeRun() const { return Between(runStart_, Now(runStart_.start), runFromABattle_); }
+RunRecord RunRecorder::WholeRun() const {
+  if (battles_.size() <= kMostBattles) return Between(runStart_, Now(runStart_.start), runFromABattle_);
+  const Mark& from = battles_[battles_.size() - kMostBattles];
+  return Between(from, Now(from.start), true);
+}
 
 RunRecord RunRecorder::LastBattle() const {
-  if (battleEnded_) return Between(lastBattle_, lastBattleEnd_, true);
+  if (battleEnded_) return Between(battles_[lastBattle_], lastBattleEnd_, true);
   if (battles_.empty()) return {};
   return Between(battles_.back(), Now(battles_.back().start), true);
 }
@@ -97,8 +104,8 @@ void RunRecorder::ProcessMessages() {
 
 DigitAnswer RunRecorder::AskDigits(const DigitQuestion& question) {
   if (battleBegun_) {
-    lastBattle_ = battles_.back();
-    lastBattleEnd_ = Now(lastBattle_.start);
+    lastBattle_ = battles_.size() - 1;
+    lastBattleEnd_ = {{}, questions_, inputs_.size(), answers_.size(), readings_.size()};
     battleEnded_ = true;
     battleBegun_ = false;
   }

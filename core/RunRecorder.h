@@ -63,8 +63,8 @@ class RunRecorder final : public ForwardingDisplay, public Clock {
   // From a battle's start, the record goes on with a press of Start.
   RunRecord Between(const Mark& from, const Mark& to, bool fromABattle) const;
   Mark Now(const RunSnapshot& state) const;
-  // The run from now on begins at the oldest battle still kept.
-  void ForgetTheOldestBattle();
+  // Keeps the last kMostBattles battles only: the run kept begins at the oldest of them.
+  void ForgetTheOldestBattles();
 
   Clock* clock_;
   bool runBegun_ = false;
@@ -76,12 +76,13 @@ class RunRecorder final : public ForwardingDisplay, public Clock {
   std::vector<RunInput> inputs_;
   std::vector<DigitAnswer> answers_;
   std::vector<uint32_t> readings_;
-  // Where each battle of the run kept began; the last is the battle being fought.
+  // Where each battle of the run kept began (up to twice kMostBattles); the last
+  // is the battle being fought.
   std::deque<Mark> battles_;
   bool battleBegun_ = false;
   bool battleEnded_ = false;
-  // The last battle that ended: its start and end.
-  Mark lastBattle_;
+  // The last battle that ended: where in battles_ it began, and its end.
+  size_t lastBattle_ = 0;
   Mark lastBattleEnd_;
 };
 

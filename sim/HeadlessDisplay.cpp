@@ -6,20 +6,28 @@ namespace vald {
 namespace {
 
 // Ten digits fill the side's column; a champion's code brings the champion in for the side.
-void Store(DigitAnswer& answer, int side, const std::string& digits) {
+HeadlessDisplay::Entry EntryOf(const std::string& digits) {
+  HeadlessDisplay::Entry entry;
   if (LooksLikeChampionCode(digits)) {
     const ReadChampion read = ReadChampionCode(digits);
-    answer.digits[side] = read.champion.digits;
-    answer.champions[side] = read.champion.fighter;
-    return;
+    entry.digits = read.champion.digits;
+    entry.champion = read.champion.fighter;
+    return entry;
   }
-  for (int row = 0; row < 10; ++row) answer.digits[side][row] = digits[row] - '0';
+  for (int row = 0; row < 10; ++row) entry.digits[row] = digits[row] - '0';
+  return entry;
+}
+
+void Store(DigitAnswer& answer, int side, const HeadlessDisplay::Entry& entry) {
+  answer.digits[side] = entry.digits;
+  answer.champions[side] = entry.champion;
 }
 
 }  // namespace
 
-HeadlessDisplay::HeadlessDisplay(std::vector<std::string> digits, std::ostream* log)
-    : digits_(std::move(digits)), log_(log) {}
+HeadlessDisplay::HeadlessDisplay(const std::vector<std::string>& digits, std::ostream* log) : log_(log) {
+  for (const std::string& d : digits) digits_.push_back(EntryOf(d));
+}
 
 void HeadlessDisplay::ProcessMessages() {
   auto inputs = std::move(pending_);
