@@ -77,6 +77,10 @@ class Battle {
       if (InActTick()) outcome.shown.push_back(box.windowTitle().toStdString() + ": " + box.text().toStdString());
     });
     hooks = std::make_unique<CallHooks>(w, [this](const std::string& line, CallHooks::When when) { Hook(line, when); });
+    // Connected after the window's own: runs as each tick returns.
+    QObject::connect(timer(), &QTimer::timeout, &w.main, [this] {
+      if (!tickDone_ && watch.ticks() >= kActTick && (act_ == nullptr || acted_)) Capture();
+    });
     w.main.show();
     TypeSpeed(w, "1");
   }
@@ -95,15 +99,20 @@ class Battle {
       RunUntil([&] { return watch.ticks() >= kActTick; });
       Act();
     }
-    // The loop looks only between events, so the tick has returned.
     RunUntil([&] { return watch.ticks() >= kActTick && (act_ == nullptr || acted_); });
+    if (!tickDone_) Capture();
+    return outcome;
+  }
+
+  // What the act's tick left, as it returned: one pass of the event loop may run
+  // the next tick too, when its timer falls due meanwhile.
+  void Capture() {
     tickDone_ = true;
     outcome.fighters[0] = w.fighter(0);
     outcome.fighters[1] = w.fighter(1);
     outcome.ticks = watch.ticks();
     outcome.showings = player.showings();
     outcome.startCaption = start()->text();
-    return outcome;
   }
 
   Windows w;
