@@ -36,8 +36,8 @@ class Game {
   void PerformAction();
   void AwardExperience();
 
-  // The turn cycle: a click on Start, by the player in every front end and by the
-  // tick that ends a battle, and the action timer's tick.
+  // The turn cycle: the player's click on Start, in every front end (the tick that
+  // ends a battle clicks it itself, unrecorded), and the action timer's tick.
   void StartClick();
   void ActionTimerTimer();
 
