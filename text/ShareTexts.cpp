@@ -38,6 +38,10 @@ const std::array<std::array<const char*, 2>, kTexts> kShareTexts = {{
     {"Replay", "重播"},
     {"Replay ended", "重播結束"},
     {"No battle to share yet", "尚無可分享的戰鬥"},
+    {"Keep each battle's winner", "保存每場戰鬥的勝者"},
+    {"Link", "連結"},
+    {"The link was copied.", "連結已複製。"},
+    {"The clipboard cannot be written here: select the text and copy it.", "這裡無法寫入剪貼簿：請選取文字後複製。"},
 }};
 
 }  // namespace

@@ -30,6 +30,10 @@ enum class ShareText {
   ReplayShowing,          // the Start button's neighbour while a replay plays
   ReplayEnded,
   NothingToShare,
+  KeepWinners,            // the switch that keeps each battle's winner, or keeps nothing
+  ReplayLink,             // the caption of a replay's link
+  LinkCopied,             // said once a replay's link is on the clipboard
+  CopyByHand,             // said when the clipboard cannot be written
   Count,
 };
 
