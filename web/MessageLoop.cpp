@@ -3,7 +3,10 @@
 namespace vald {
 
 void MessageLoop::Run() {
-  for (;;) Handle(page::WaitInput());
+  for (;;) {
+    Handle(page::WaitInput());
+    if (between_) between_();
+  }
 }
 
 void MessageLoop::RunUntil(const std::function<bool()>& done) {

@@ -78,11 +78,11 @@ Input Decode(int code) {
   input.key = (code >> kInputKindBits) & ((1 << kInputKeyBits) - 1);
   input.ctrl = ((code >> kInputCtrlShift) & 1) != 0;
   input.alt = ((code >> kInputAltShift) & 1) != 0;
-  if (input.kind == InputKind::DialogPaste) {
+  if (input.kind == InputKind::DialogPaste || input.kind == InputKind::BringBack) {
     input.side = input.key >> kInputRowBits;
     input.row = input.key & ((1 << kInputRowBits) - 1);
-    input.text = TakePastedText();
   }
+  if (input.kind == InputKind::DialogPaste) input.text = TakePastedText();
   return input;
 }
 

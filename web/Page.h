@@ -20,7 +20,8 @@ struct Input {
   bool ctrl = false;
   bool alt = false;
   // DialogPaste: the digit box, as the page names it, and the pasted text in
-  // UTF-8, cut to kLongestPaste bytes.
+  // UTF-8, cut to kLongestPaste bytes. BringBack: the side, and in row the kept
+  // champion's place in the list.
   int side = 0;
   int row = 0;
   std::string text;

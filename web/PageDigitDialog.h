@@ -28,6 +28,8 @@ class PageDigitDialog : private DigitBoxes {
   // the column, any other text is pasted as the browser would paste it over the
   // box's selected digit, as a tapped or tabbed-into box has it.
   void Paste(int side, int row, const std::string& text);
+  // A kept champion comes in for side, as a pasted code brings one; a greyed column keeps its fighter.
+  void BringChampion(int side, const Champion& champion) { entry_.BringChampion(side, champion); }
 
  private:
   std::optional<int32_t> BoxValue(int side, int row) override;

@@ -1,13 +1,22 @@
 // valdrim-web: the game in a web page. The rules run here, in WebAssembly; the
 // page (site/page.js) shows what they draw and queues what the player does.
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "core/ForwardingDisplay.h"
 #include "frontend/ChosenClock.h"
+#include "frontend/JsonString.h"
 #include "frontend/StartUp.h"
 #include "frontend/TraceDisplay.h"
+#include "text/ShareTexts.h"
+#include "web/ChampionKeeper.h"
 #include "web/MessageLoop.h"
 #include "web/PageMainWindow.h"
+#include "web/ReplayViewer.h"
+#include "web/RunSharing.h"
+#include "web/SharePage.h"
 
 namespace vald {
 namespace {
@@ -37,6 +46,51 @@ class RecordLines final : public TraceLines {
   void Line(const std::string& line) override { page::RecordLine(line); }
 };
 
+// Hands the keeper each battle's end, as the rules ask for digits after it.
+class BattleEnds final : public ForwardingDisplay {
+ public:
+  BattleEnds(Display& inner, ChampionKeeper& keeper) : ForwardingDisplay(&inner), keeper_(keeper) {}
+
+  DigitAnswer AskDigits(const DigitQuestion& question) override {
+    keeper_.BattleEnded(question);
+    return ForwardingDisplay::AskDigits(question);
+  }
+
+ private:
+  ChampionKeeper& keeper_;
+};
+
+// The share panel's texts, by the names site/share.js reads them by.
+std::string SharePanelTexts(Language language) {
+  const std::pair<const char*, ShareText> named[] = {
+      {"copyChampion", ShareText::CopyChampion}, {"keptCaption", ShareText::KeptCaption},
+      {"bringBack", ShareText::BringBack},       {"noneKept", ShareText::NoneKept},
+      {"keepWinners", ShareText::KeepWinners},   {"shareBattle", ShareText::ShareBattle},
+      {"shareRun", ShareText::ShareRun},         {"replay", ShareText::ReplayCaption},
+      {"replayLink", ShareText::ReplayLink},     {"copied", ShareText::Copied},
+      {"linkCopied", ShareText::LinkCopied},     {"copyByHand", ShareText::CopyByHand},
+      {"replayShowing", ShareText::ReplayShowing}, {"replayEnded", ShareText::ReplayEnded},
+      {"championCode", ShareText::ChampionCaption},
+  };
+  std::string json = "{";
+  for (const auto& [name, text] : named) {
+    if (json.size() > 1) json += ",";
+    json += JsonString(name) + ":" + JsonString(ShareTextOf(language, text));
+  }
+  return json + "}";
+}
+
+// Plays a replay to its end: ticks reach it, the viewer's Start holds it.
+[[noreturn]] void PlayReplay(MessageLoop& loop, PageMainWindow& window, RunRecord record, TraceLines* lines) {
+  ReplayViewer viewer(window, std::move(record), lines);
+  loop.SetHandler([&](const page::Input& input) {
+    if (input.kind == page::InputKind::Start && !loop.BoxOpen()) viewer.StartClicked();
+    if (input.kind == page::InputKind::Tick) viewer.Tick();
+  });
+  viewer.Begin();
+  loop.Run();
+}
+
 }  // namespace
 }  // namespace vald
 
@@ -51,15 +105,22 @@ int main() {
   PageMainWindow window(clock.clock(), language, loop);
   Game& game = window.game();
   PageDigitDialog& dialog = window.dialog();
+  page::ShowSharePanel(SharePanelTexts(language));
+  ChampionKeeper keeper(game, loop);
+  keeper.Load();
 
   // Recording: every display call as one line, in valdrim-sim's --trace format.
   RecordLines recordLines;
-  std::unique_ptr<TraceDisplay> trace;
-  if (page::Recording()) {
-    trace = std::make_unique<TraceDisplay>(window, recordLines);
-    game.SetDisplay(*trace);
-  }
+  TraceLines* const lines = page::Recording() ? &recordLines : nullptr;
+  if (std::optional<RunRecord> replay = AskedReplay(loop, language)) PlayReplay(loop, window, std::move(*replay), lines);
 
+  std::unique_ptr<TraceDisplay> trace;
+  if (lines) trace = std::make_unique<TraceDisplay>(window, *lines);
+  BattleEnds battleEnds(trace ? static_cast<Display&>(*trace) : window, keeper);
+  game.SetDisplay(battleEnds);
+
+  RunSharing sharing(game);
+  loop.SetBetweenCalls([&] { sharing.Answer(); });
   loop.SetHandler([&](const page::Input& input) {
     // Only the topmost of the main window, the dialog and a box takes input; the
     // timer's ticks reach the main window whatever is open, as window timers do.
@@ -86,6 +147,15 @@ int main() {
         break;
       case page::InputKind::DialogPaste:
         if (dialogTakesInput) dialog.Paste(input.side, input.row, input.text);
+        break;
+      case page::InputKind::BringBack:
+        if (dialogTakesInput) keeper.BringBack(dialog, input.side, input.row);
+        break;
+      case page::InputKind::ShareBattle:
+        sharing.Ask(RunSharing::What::LastBattle);
+        break;
+      case page::InputKind::ShareRun:
+        sharing.Ask(RunSharing::What::WholeRun);
         break;
       case page::InputKind::BoxYes:
       case page::InputKind::BoxNo:

@@ -8,6 +8,7 @@ import { enterDigitsByColumn } from './digit-boxes.js';
 import { fitToScreen } from './fit.js';
 import { Input, keyInput, pasteInput, virtualKey, VirtualKey } from './input.js';
 import { NextFrame } from './next-frame.js';
+import { SharePanel } from './share.js';
 
 // Written into index.html by the build, run before any module.
 const { pageData } = window.firstPaint;
@@ -173,6 +174,7 @@ class Page {
     this.nextFrame = new NextFrame();
     this.buildMainWindow();
     this.buildDialog();
+    this.share = new SharePanel({ queue: this.queue, mainWindow: this.window, dialog: this.dialog, digitBoxes: this.digitBoxes });
     for (const [id, left, top, width, height] of pageData.places) place(document.getElementById(id), left, top, width, height);
     this.fitToWindow();
     this.watchScreen();
@@ -242,7 +244,7 @@ class Page {
     document.addEventListener(
       'keydown',
       (event) => {
-        if (this.window.hidden || modalOpen()) return;
+        if (this.window.hidden || modalOpen() || this.share.holds(event.target)) return;
         const key = virtualKey(event.code);
         if ((event.ctrlKey || event.altKey) && key >= VirtualKey.F1 && key <= VirtualKey.F1 + 11) event.preventDefault();
         this.queue.push(keyInput(key, event.ctrlKey, event.altKey));

@@ -1,0 +1,74 @@
+#include "web/ChampionKeeper.h"
+
+#include "frontend/ChampionCode.h"
+#include "frontend/JsonString.h"
+#include "text/ShareTexts.h"
+#include "web/SharePage.h"
+
+namespace vald {
+
+namespace {
+
+bool ReadsAsChampion(std::string_view code) { return ReadChampionCode(code).problem == ChampionProblem::None; }
+
+// "Level %1 %2, won %3" with the level and class filled in; the page writes the time.
+std::string EntryLabel(const Game& game, const Champion& champion) {
+  std::string label = ShareTextOf(game.language(), ShareText::KeptEntry);
+  label.replace(label.find("%1"), 2, std::to_string(champion.fighter.Level));
+  label.replace(label.find("%2"), 2, game.texts().ClassName(champion.fighter.Class));
+  return label;
+}
+
+}  // namespace
+
+void ChampionKeeper::Load() {
+  if (const std::optional<std::string> stored = page::StoredChampions()) {
+    if (std::optional<KeptChampions> read = KeptChampions::Parse(*stored, ReadsAsChampion)) {
+      kept_ = std::move(*read);
+    } else if (page::KeepingOn()) {
+      SetAside();
+    } else {
+      unread_ = true;
+    }
+  }
+  Show();
+}
+
+void ChampionKeeper::BattleEnded(const DigitQuestion& question) {
+  if (question.keptSide == kNobody) return;
+  const int side = question.keptSide;
+  const std::string code = ChampionCode({game_.state().Fighters[side], question.digits[side]});
+  page::ShowWinner(side, code);
+  if (!page::KeepingOn()) return;
+  if (unread_) SetAside();
+  kept_.Add({code, page::NowMs()});
+  page::StoreChampions(kept_.Text());
+  Show();
+}
+
+void ChampionKeeper::BringBack(PageDigitDialog& dialog, int side, int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= kept_.Entries().size()) return;
+  const ReadChampion read = ReadChampionCode(kept_.Entries()[static_cast<size_t>(index)].code);
+  dialog.BringChampion(side, read.champion);
+}
+
+void ChampionKeeper::SetAside() {
+  unread_ = false;
+  const std::string key = "valdrim.champions.damaged-" + std::to_string(page::NowMs());
+  page::SetChampionsAside(key);
+  const Language language = game_.language();
+  loop_.ShowBox(ShareTextOf(language, ShareText::KeptSetAside) + "\n" + key, ShareTextOf(language, ShareText::KeptCaption),
+                /*yesNo=*/false);
+}
+
+void ChampionKeeper::Show() const {
+  std::string entries = "[";
+  for (const KeptChampion& entry : kept_.Entries()) {
+    if (entries.size() > 1) entries += ",";
+    const std::string label = EntryLabel(game_, ReadChampionCode(entry.code).champion);
+    entries += "{\"label\":" + JsonString(label) + ",\"wonAtMs\":" + std::to_string(entry.wonAtMs) + "}";
+  }
+  page::ShowKept(entries + "]");
+}
+
+}  // namespace vald

@@ -1,0 +1,42 @@
+// The page's side of keeping and sharing, carried out in JavaScript
+// (site/share.js): the panel beside the main window, the browser's storage the
+// champions are kept in, and the replay the page's address asks for. Every call
+// returns at once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vald::page {
+
+// The panel, shown once with its texts in the chosen language: a JSON object.
+void ShowSharePanel(const std::string& textsJson);
+
+// The kept champions' text as stored, if any.
+std::optional<std::string> StoredChampions();
+// Replaces the stored text whole.
+void StoreChampions(const std::string& text);
+// Moves the stored text under the key given, never deleting it.
+void SetChampionsAside(const std::string& key);
+// Whether the player lets the page keep winners; off, nothing is written.
+bool KeepingOn();
+// Now, as Unix time in milliseconds.
+int64_t NowMs();
+
+// The kept champions, newest first, as a JSON array of {label, wonAtMs}; the
+// page writes the time where the label says %3.
+void ShowKept(const std::string& entriesJson);
+// The winner of the last battle: its side and its code, to be copied.
+void ShowWinner(int side, const std::string& code);
+// A replay's code, shared: the page shows it with its link and copies the link.
+void ShowShared(const std::string& code);
+// A note in the panel instead of a code.
+void ShowShareNote(const std::string& text);
+
+// The replay code the page's address names (?replay=), empty for none.
+std::string ReplayAsked();
+// The page plays a replay, or has played it to its end.
+void ShowReplay(bool ended);
+
+}  // namespace vald::page

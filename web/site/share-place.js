@@ -1,0 +1,30 @@
+// Places the share panel in the room the windows leave: beside them or below
+// them (the main window, and the digit dialog while it is open), whichever room
+// is larger, never over them. The panel keeps the page's own
+// scale, whatever zoom the windows have.
+
+const kGap = 8;
+// Narrower than this, the room beside a window is no place for the panel's buttons.
+const kNarrowest = 150;
+// On touch screens the speed box's down arrow reaches this far below the main window.
+const kArrowReach = 24;
+
+export function placePanel(panel, windows) {
+  panel.style.zoom = String(1 / (panel.parentElement?.currentCSSZoom ?? 1));
+  const rects = windows.map((shown) => shown.getBoundingClientRect());
+  const rect = { right: Math.max(...rects.map((each) => each.right)), bottom: Math.max(...rects.map((each) => each.bottom)) };
+  const lowest = windows[rects.findIndex((each) => each.bottom === rect.bottom)];
+  const reach = document.documentElement.classList.contains('touch') && lowest.id === 'main-window' ? kArrowReach : 0;
+  const beside = innerWidth - rect.right - 2 * kGap;
+  const belowTop = rect.bottom + reach + kGap;
+  const below = innerHeight - belowTop - kGap;
+  const besideFits = beside >= kNarrowest && beside * innerHeight >= below * innerWidth;
+  const place = besideFits
+    ? { left: rect.right + kGap, top: kGap, width: beside, height: innerHeight - 2 * kGap }
+    : { left: kGap, top: belowTop, width: innerWidth - 2 * kGap, height: Math.max(below, 0) };
+  panel.style.left = `${place.left}px`;
+  panel.style.top = `${place.top}px`;
+  panel.style.maxWidth = `${place.width}px`;
+  panel.style.maxHeight = `${place.height}px`;
+  panel.classList.toggle('beside', besideFits);
+}

@@ -1,0 +1,216 @@
+// The share panel beside the main window: the last winner's champion code to
+// copy, the replay of the last battle or of the whole run to share, the kept
+// champions and whether winners are kept. The program owns all of it and tells
+// the panel what to show; what the player asks of it is queued as input, but
+// copying and the keeping switch, which the rules never see.
+import { bringBackInput, Input } from './input.js';
+import { KeptStorage } from './kept-storage.js';
+import { placePanel } from './share-place.js';
+
+function made(tag, { id, className, text, parent, attributes = {} } = {}) {
+  const element = document.createElement(tag);
+  if (id) element.id = id;
+  if (className) element.className = className;
+  if (text !== undefined) element.textContent = text;
+  for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
+  parent?.append(element);
+  return element;
+}
+
+// The dialog's own names of the sides.
+const kSides = ['One', 'Two'];
+
+export class SharePanel {
+  // queue: the page's input queue; mainWindow, dialog: the windows the panel
+  // stands beside; digitBoxes: the dialog's boxes, [side][row].
+  constructor({ queue, mainWindow, dialog, digitBoxes }) {
+    this.queue = queue;
+    this.mainWindow = mainWindow;
+    this.dialog = dialog;
+    this.digitBoxes = digitBoxes;
+    this.storage = new KeptStorage(globalThis.localStorage);
+    this.texts = null;
+    this.kept = [];
+    this.build();
+    // The panel goes with the dialog while it is open: a modal dialog leaves
+    // nothing outside it to click, and the kept champions are brought back then.
+    new MutationObserver(() => this.followDialog()).observe(dialog, { attributes: true, attributeFilter: ['open'] });
+    const observeBoxes = new MutationObserver(() => this.showBringBack());
+    for (const box of digitBoxes.flat()) observeBoxes.observe(box, { attributes: true, attributeFilter: ['disabled'] });
+  }
+
+  build() {
+    const panel = made('section', { id: 'share-panel', attributes: { popover: 'manual', 'aria-labelledby': 'kept-caption' } });
+    this.panel = panel;
+    this.replayState = made('p', { id: 'replay-state', parent: panel, attributes: { role: 'status' } });
+    this.replayState.hidden = true;
+
+    this.playing = made('div', { id: 'share-play', className: 'share-group', parent: panel });
+    this.copyButtons = kSides.map((side, index) => {
+      const button = made('button', { id: `copy-champion-${index}`, parent: this.playing, attributes: { type: 'button' } });
+      button.disabled = true;
+      button.addEventListener('click', () => this.copy(this.winner.code, this.texts.copied, this.texts.championCode));
+      return button;
+    });
+    this.winner = null;
+    this.shareBattle = made('button', { id: 'share-battle', parent: this.playing, attributes: { type: 'button' } });
+    this.shareRun = made('button', { id: 'share-run', parent: this.playing, attributes: { type: 'button' } });
+    this.shareBattle.addEventListener('click', () => this.queue.push(Input.ShareBattle));
+    this.shareRun.addEventListener('click', () => this.queue.push(Input.ShareRun));
+
+    this.shared = made('div', { id: 'shared', className: 'share-group', parent: panel });
+    this.shared.hidden = true;
+    this.codeLabel = made('label', { parent: this.shared, attributes: { for: 'shared-code' } });
+    this.codeField = made('input', { id: 'shared-code', parent: this.shared, attributes: { readonly: '', type: 'text' } });
+    this.linkLabel = made('label', { parent: this.shared, attributes: { for: 'shared-link' } });
+    this.linkField = made('input', { id: 'shared-link', parent: this.shared, attributes: { readonly: '', type: 'text' } });
+    this.note = made('p', { id: 'share-note', parent: panel, attributes: { role: 'status' } });
+
+    const kept = made('div', { id: 'kept', className: 'share-group', parent: panel });
+    this.keptCaption = made('h2', { id: 'kept-caption', parent: kept });
+    const keeping = made('label', { id: 'keeping', parent: kept });
+    this.keepingBox = made('input', { id: 'keep-winners', parent: keeping, attributes: { type: 'checkbox' } });
+    this.keepingText = made('span', { parent: keeping });
+    this.keepingBox.addEventListener('change', () => this.storage.setKeeping(this.keepingBox.checked));
+    this.bringBackHint = made('p', { id: 'bring-back-hint', parent: kept });
+    this.noneKept = made('p', { id: 'none-kept', parent: kept });
+    this.keptList = made('ol', { id: 'kept-list', parent: kept });
+    document.body.append(panel);
+  }
+
+  // The calls of the program (through the imports in SharePage.cpp), in the
+  // order of SharePage.h.
+
+  showPanel(texts) {
+    this.texts = texts;
+    this.copyButtons.forEach((button, side) => {
+      button.textContent = `${texts.copyChampion} (${kSides[side]})`;
+    });
+    this.shareBattle.textContent = texts.shareBattle;
+    this.shareRun.textContent = texts.shareRun;
+    this.linkLabel.textContent = texts.replayLink;
+    this.keptCaption.textContent = texts.keptCaption;
+    this.keepingText.textContent = texts.keepWinners;
+    this.keepingBox.checked = this.storage.keepingOn();
+    this.bringBackHint.textContent = texts.bringBack;
+    this.noneKept.textContent = texts.noneKept;
+    // Placed after the page has fitted its windows to the new size.
+    addEventListener('resize', () => this.place());
+    if (!document.getElementById('failure')) this.followDialog();
+  }
+
+  storedChampions() {
+    return this.storage.champions();
+  }
+
+  storeChampions(text) {
+    this.storage.storeChampions(text);
+  }
+
+  setChampionsAside(key) {
+    this.storage.setAside(key);
+  }
+
+  keepingOn() {
+    return this.storage.keepingOn();
+  }
+
+  showKept(entries) {
+    const when = new Intl.DateTimeFormat(document.documentElement.lang, { dateStyle: 'medium', timeStyle: 'short' });
+    this.keptList.replaceChildren(...entries.map(({ label, wonAtMs }, index) => {
+      const item = made('li', { className: 'kept-entry' });
+      made('span', { className: 'kept-label', text: label.replace('%3', when.format(new Date(wonAtMs))), parent: item });
+      kSides.forEach((side, sideIndex) => {
+        const button = made('button', { className: `bring-back bring-back-${sideIndex}`, text: side, parent: item, attributes: { type: 'button' } });
+        button.addEventListener('click', () => this.queue.push(bringBackInput(sideIndex, index)));
+      });
+      return item;
+    }));
+    this.kept = entries;
+    this.noneKept.hidden = entries.length > 0;
+    this.showBringBack();
+  }
+
+  showWinner(side, code) {
+    this.winner = { side, code };
+    this.copyButtons.forEach((button, index) => {
+      button.disabled = index !== side;
+    });
+  }
+
+  showShared(code) {
+    const link = `${location.origin}${location.pathname}?replay=${code}`;
+    this.showCode(this.texts.replay, code, link);
+    this.copy(link, this.texts.linkCopied);
+  }
+
+  showNote(text) {
+    this.note.textContent = text;
+  }
+
+  replayAsked() {
+    return new URLSearchParams(location.search).get('replay') ?? '';
+  }
+
+  showReplay(ended) {
+    this.playing.hidden = true;
+    this.replayState.hidden = false;
+    this.replayState.textContent = ended ? this.texts.replayEnded : this.texts.replayShowing;
+  }
+
+  // The panel's own doings.
+
+  // Copies text, and says so; where the clipboard cannot be written, the text
+  // stands selectable in the panel with a note to copy it by hand.
+  // caption: the text's caption there, when it is not shown already.
+  copy(text, said, caption) {
+    this.showNote('');
+    if (caption) this.showCode(caption, text, null);
+    navigator.clipboard.writeText(text).then(
+      () => this.showNote(said),
+      () => this.showNote(this.texts.copyByHand),
+    );
+  }
+
+  showCode(caption, code, link) {
+    this.shared.hidden = false;
+    this.codeLabel.textContent = caption;
+    this.codeField.value = code;
+    this.linkLabel.hidden = link === null;
+    this.linkField.hidden = link === null;
+    this.linkField.value = link ?? '';
+  }
+
+  // Bringing back is for the open dialog's open columns only.
+  showBringBack() {
+    const open = this.dialog.open;
+    this.bringBackHint.hidden = !open || this.kept.length === 0;
+    for (const button of this.keptList.querySelectorAll('.bring-back')) {
+      const side = button.classList.contains('bring-back-1') ? 1 : 0;
+      button.hidden = !open;
+      button.disabled = this.digitBoxes[side][0].disabled;
+    }
+  }
+
+  followDialog() {
+    if (this.texts === null) return;
+    const host = this.dialog.open ? this.dialog : document.body;
+    if (this.panel.parentElement !== host) {
+      if (this.panel.matches(':popover-open')) this.panel.hidePopover();
+      host.append(this.panel);
+    }
+    if (!this.panel.matches(':popover-open')) this.panel.showPopover();
+    this.panel.classList.toggle('with-dialog', this.dialog.open);
+    this.showBringBack();
+    this.place();
+  }
+
+  place() {
+    if (this.texts !== null) placePanel(this.panel, this.dialog.open ? [this.mainWindow, this.dialog] : [this.mainWindow]);
+  }
+
+  // Whether an element lies in the panel: its keys are not the main window's.
+  holds(element) {
+    return element instanceof Node && this.panel.contains(element);
+  }
+}

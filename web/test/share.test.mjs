@@ -1,0 +1,240 @@
+// Keeping and sharing in the page: the winner's champion code, the kept
+// champions in the browser's storage and bringing them back, replay links
+// played in a fresh browser exactly as the run was played (and as valdrim-sim
+// --replay plays the code), and what the page says of codes that do not read.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { answerBox, digitBox, launchBrowser, openGame, recorded, screenshotDir, serveSite, simulator, typeDigits } from './browser.mjs';
+
+let site;
+
+before(async () => {
+  site = await serveSite();
+  mkdirSync(screenshotDir, { recursive: true });
+});
+
+after(async () => {
+  await site?.close();
+});
+
+const kTimeout = { timeout: 300_000 };
+const kLaptop = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1.25 };
+const kPhone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, touch: true };
+
+async function withBrowser(options, run) {
+  const browser = await launchBrowser(options);
+  try {
+    await browser.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    await run(browser.context);
+    assert.deepEqual(browser.errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+function simulatedReplay(code, chinese = false) {
+  const output = execFileSync(simulator, ['--trace', '--lang', chinese ? 'zh' : 'en', '--replay', code], { encoding: 'utf8' });
+  return output.split('\n').filter((line) => line !== '');
+}
+
+// Until the digit dialog is open, answering every box on the way.
+async function untilDialog(page) {
+  for (;;) {
+    await page.waitForFunction(() => document.querySelector('#digit-dialog[open], dialog.box[open]') !== null, null, { timeout: 120_000 });
+    if (await page.locator('#digit-dialog[open]').count() > 0) return;
+    await answerBox(page, 'OK');
+  }
+}
+
+// From the start: whole battles, the first dialog taking both columns, each
+// later one the loser's; the last dialog answered too, and the battle it begins
+// stopped by a click on Stop inside its third tick.
+async function playBattles(page, battles, digits) {
+  await page.locator('#speed').fill('1');
+  await page.locator('#start').click();
+  for (let showing = 0; showing <= battles; ++showing) {
+    await untilDialog(page);
+    for (let side = 0; side < 2; ++side) {
+      if (await digitBox(page, side, 0).isEnabled()) await typeDigits(page, side, digits[(showing + side) % digits.length]);
+    }
+    if (showing === battles) await stopAtTick(page, 3);
+    await page.locator('#ok').click();
+    await page.locator('#digit-dialog').waitFor({ state: 'hidden' });
+  }
+  await page.waitForFunction(() => !window.valdrim.timer.on);
+}
+
+async function stopAtTick(page, ticks) {
+  await page.evaluate((wanted) => {
+    const game = window.valdrim;
+    const record = game.recordLine.bind(game);
+    let seen = 0;
+    game.recordLine = (line) => {
+      record(line);
+      if (line === 'tick' && ++seen === wanted) game.start.click();
+    };
+  }, ticks);
+}
+
+async function shared(page, button) {
+  await page.evaluate(() => {
+    document.getElementById('shared-link').value = '';
+  });
+  await page.locator(button).click();
+  await page.waitForFunction(() => document.getElementById('shared-link').value !== '');
+  return { code: await page.locator('#shared-code').inputValue(), link: await page.locator('#shared-link').inputValue() };
+}
+
+// The replay's boxes show as in play and are answered as the player did.
+async function untilReplayEnded(page, chinese) {
+  const ended = chinese ? '重播結束' : 'Replay ended';
+  for (;;) {
+    await page.waitForFunction((text) => document.getElementById('replay-state').textContent === text || document.querySelector('dialog.box[open]') !== null, ended, { timeout: 120_000 });
+    if (await page.locator('dialog.box[open]').count() === 0) return;
+    await answerBox(page, 'OK');
+  }
+}
+
+// The link played in a browser of its own, recorded, at the fastest speed, to its end.
+async function replayed(link, { chinese = false, screenshot } = {}) {
+  let lines;
+  await withBrowser(kLaptop, async (context) => {
+    const page = await openGame(context, `${link}&record`, { chinese });
+    await page.locator('#speed').fill('1');
+    await page.locator('#replay-state').waitFor();
+    await untilReplayEnded(page, chinese);
+    assert.equal(await page.locator('#digit-dialog[open]').count(), 0, 'the dialog never opens');
+    assert.equal(await page.locator('#share-play').isVisible(), false, 'nothing to share or copy in a replay');
+    if (screenshot) writeFileSync(join(screenshotDir, screenshot), await page.screenshot());
+    lines = await recorded(page);
+  });
+  return lines;
+}
+
+describe('replay links', () => {
+  test('the whole run and the last battle replay in a fresh browser as played, and as valdrim-sim --replay plays them', kTimeout, () => withBrowser(kLaptop, async (context) => {
+    const page = await openGame(context, site.url, { query: '?clock=1000&step=7&record' });
+    await playBattles(page, 2, ['0123456789', '9876543210', '5555555555']);
+    const played = await recorded(page);
+    const run = await shared(page, '#share-run');
+    assert.match(run.code, /^R[0-9A-Z]{4}(-[0-9A-Z]{1,5})+$/);
+    assert.equal(run.link, `${site.url}?replay=${run.code}`);
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), run.link);
+    assert.equal(await page.locator('#share-note').textContent(), 'The link was copied.');
+    const battle = await shared(page, '#share-battle');
+    assert.notEqual(battle.code, run.code);
+
+    const wholeRun = await replayed(run.link, { screenshot: 'share-replay-ended-en.png' });
+    assert.deepEqual(wholeRun, played);
+    assert.deepEqual(simulatedReplay(run.code), played);
+    const lastBattle = await replayed(battle.link);
+    assert.deepEqual(lastBattle, simulatedReplay(battle.code));
+    assert.ok(lastBattle.length > 50 && lastBattle.length < played.length, `${lastBattle.length} lines of the run's ${played.length}`);
+  }));
+
+  test('Stop pauses a replay and Start resumes it; the viewer\'s keys do not reach it; Chinese', kTimeout, () => withBrowser(kLaptop, async (context) => {
+    const page = await openGame(context, site.url, { chinese: true, query: '?clock=5000&step=3&record' });
+    await playBattles(page, 1, ['1111111111', '2222222222']);
+    const played = await recorded(page);
+    const { link, code } = await shared(page, '#share-run');
+    await withBrowser(kLaptop, async (viewer) => {
+      const replay = await openGame(viewer, `${link}&record`, { chinese: true });
+      await replay.locator('#speed').fill('40');
+      assert.equal(await replay.locator('#replay-state').textContent(), '重播');
+      await replay.waitForFunction(() => window.valdrim.recorded.filter((line) => line === 'tick').length >= 3);
+      await replay.locator('#start').click();
+      await replay.waitForFunction(() => !window.valdrim.timer.on);
+      assert.equal(await replay.locator('#start').textContent(), '開始');
+      const held = (await recorded(replay)).length;
+      await replay.keyboard.press('Control+KeyA');
+      await replay.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+      assert.equal((await recorded(replay)).length, held, 'nothing happens while held');
+      await replay.locator('#speed').fill('1');
+      await replay.locator('#start').click();
+      await untilReplayEnded(replay, true);
+      assert.deepEqual(await recorded(replay), played);
+      assert.deepEqual(simulatedReplay(code, true), played);
+    });
+  }));
+
+  const damaged = [
+    { name: 'a changed character', code: (code) => code.slice(0, 8) + (code[8] === 'X' ? 'Y' : 'X') + code.slice(9) },
+    { name: 'cut short', code: (code) => code.slice(0, code.length - 3) },
+    { name: 'not a code', code: () => 'hello' },
+    { name: 'a champion code', code: () => 'C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE' },
+  ];
+  test('a damaged or foreign code says so once, plays nothing, and the game plays as usual', kTimeout, () => withBrowser(kLaptop, async (context) => {
+    const good = execFileSync(simulator, ['--codes', '--quiet', '--clock', '1000', '0000000000', '9999999999'], { encoding: 'utf8' }).match(/^replay (\S+)$/m)[1];
+    for (const { name, code } of damaged) {
+      for (const chinese of [false, true]) {
+        const page = await context.newPage();
+        await page.goto(`${site.url}?replay=${code(good)}&record`);
+        await answerBox(page, chinese ? 'Yes' : 'No');
+        await answerBox(page, 'OK');
+        const box = page.locator('dialog.box[open]');
+        assert.equal(await box.locator('h2').textContent(), chinese ? '重播' : 'Replay', name);
+        assert.equal(await box.locator('.message').textContent(),
+          chinese ? '這個重播代碼已損壞：有字元錯誤或缺漏。不會播放。' : 'This replay code is damaged: a character is wrong or missing. Nothing is played.', name);
+        if (!chinese && name === 'a changed character') {
+          writeFileSync(join(screenshotDir, 'share-damaged-replay-en.png'), await page.screenshot());
+        }
+        await answerBox(page, 'OK');
+        assert.equal(await page.locator('dialog.box[open]').count(), 0, 'one message');
+        assert.deepEqual(await recorded(page), [], 'nothing played');
+        assert.equal(await page.locator('#replay-state').isVisible(), false);
+        await page.locator('#start').click();
+        await page.locator('#digit-dialog').waitFor();
+        assert.deepEqual(await recorded(page), ['start-click']);
+        await page.close();
+      }
+    }
+  }));
+});
+
+describe('the share panel as the player sees it', () => {
+  const screens = [['laptop', kLaptop], ['phone', kPhone]];
+  for (const [screenName, screen] of screens) {
+    for (const chinese of [false, true]) {
+      const name = `${screenName}-${chinese ? 'zh' : 'en'}`;
+      test(name, kTimeout, () => withBrowser(screen, async (context) => {
+        const page = await openGame(context, site.url, { chinese, query: '?clock=5000000&step=333&record' });
+        await playBattles(page, 1, ['9182736450', '5647382910']);
+        const { link } = await shared(page, '#share-battle');
+        assert.equal(await page.locator('#share-note').textContent(), chinese ? '連結已複製。' : 'The link was copied.');
+        await assertBesideTheWindow(page, '#main-window');
+        writeFileSync(join(screenshotDir, `share-${name}.png`), await page.screenshot());
+        await page.locator('#start').click();
+        await untilDialog(page);
+        await assertBesideTheWindow(page, '#digit-dialog');
+        writeFileSync(join(screenshotDir, `share-${name}-dialog.png`), await page.screenshot());
+        if (screen.touch) {
+          await withBrowser(screen, async (viewer) => {
+            const replay = await openGame(viewer, link, { chinese });
+            assert.equal(await replay.locator('#replay-state').textContent(), chinese ? '重播' : 'Replay');
+            await replay.locator('#start').tap();
+            writeFileSync(join(screenshotDir, `share-${name}-replay.png`), await replay.screenshot());
+          });
+        }
+      }));
+    }
+  }
+});
+
+// The panel lies wholly in the viewport and off the window, as far as the
+// phone's arrows reach below the main window; nothing of the page pans.
+async function assertBesideTheWindow(page, windowSelector) {
+  const fit = await page.evaluate((selector) => {
+    const panel = document.getElementById('share-panel').getBoundingClientRect();
+    const shown = document.querySelector(selector).getBoundingClientRect();
+    const reach = document.documentElement.classList.contains('touch') && selector === '#main-window' ? 24 : 0;
+    const apart = panel.left >= shown.right || panel.top >= shown.bottom + reach;
+    const inside = panel.left >= 0 && panel.top >= 0 && panel.right <= innerWidth && panel.bottom <= innerHeight;
+    const root = document.documentElement;
+    return { apart, inside, pans: root.scrollWidth > root.clientWidth || root.scrollHeight > root.clientHeight };
+  }, windowSelector);
+  assert.deepEqual(fit, { apart: true, inside: true, pans: false });
+}
