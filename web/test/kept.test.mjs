@@ -3,11 +3,12 @@
 // storage across reloads and brought back into the dialog, a stored text that
 // does not read set aside and reported, and keeping switched off.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { answerBox, digitBox, launchBrowser, openGame, recorded, screenshotDir, serveSite, typeDigits } from './browser.mjs';
+import { answerBox, digitBox, launchBrowser, openGame, recorded, screenshotDir, serveSite, simulator, typeDigits } from './browser.mjs';
 
 let site;
 
@@ -57,6 +58,12 @@ async function winnerSide(page) {
   return (await digitBox(page, 0, 0).isEnabled()) ? 1 : 0;
 }
 
+// The code of the winner of one battle of these digits, as valdrim-sim gives it.
+function winnerCode(digits) {
+  const output = execFileSync(simulator, ['--codes', '--quiet', '--clock', '1000', ...digits], { encoding: 'utf8' });
+  return /^champion (\S+)$/m.exec(output)[1];
+}
+
 const columnOf = (page, side) => page.evaluate((column) => [...document.querySelectorAll(`#digit-dialog input.digit[id^="digit-${column}-"]`)].map((box) => [box.value, box.disabled]), side);
 
 describe('kept champions', () => {
@@ -99,10 +106,7 @@ describe('kept champions', () => {
   }
 
   // Two champions kept, newest first, each the winner of one battle of these digits.
-  const seeded = [
-    { code: 'C1J24-W5406-7J58Q-1WD1B-07W95-82Z3Z-WTZXC', from: ['0000000000', '9999999999'] },
-    { code: 'C1J28-28T0E-B640J-189GZ-87W8C-SCZC1-81VYJ', from: ['1212121212', '3434343434'] },
-  ];
+  const seeded = [['0000000000', '9999999999'], ['1212121212', '3434343434']].map((from) => ({ code: winnerCode(from), from }));
   test('a kept champion comes back from its place in the list for the side asked', kTimeout, () => withBrowser(kLaptop, async (context) => {
     const page = context.pages()[0] ?? (await context.newPage());
     await page.goto(site.url);

@@ -161,18 +161,20 @@ describe('replay links', () => {
     });
   }));
 
+  // Each made from the codes of one battle as valdrim-sim plays it.
   const damaged = [
-    { name: 'a changed character', code: (code) => code.slice(0, 8) + (code[8] === 'X' ? 'Y' : 'X') + code.slice(9) },
-    { name: 'cut short', code: (code) => code.slice(0, code.length - 3) },
+    { name: 'a changed character', code: ({ replay }) => replay.slice(0, 8) + (replay[8] === 'X' ? 'Y' : 'X') + replay.slice(9) },
+    { name: 'cut short', code: ({ replay }) => replay.slice(0, replay.length - 3) },
     { name: 'not a code', code: () => 'hello' },
-    { name: 'a champion code', code: () => 'C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE' },
+    { name: 'a champion code', code: ({ champion }) => champion },
   ];
   test('a damaged or foreign code says so once, plays nothing, and the game plays as usual', kTimeout, () => withBrowser(kLaptop, async (context) => {
-    const good = execFileSync(simulator, ['--codes', '--quiet', '--clock', '1000', '0000000000', '9999999999'], { encoding: 'utf8' }).match(/^replay (\S+)$/m)[1];
+    const output = execFileSync(simulator, ['--codes', '--quiet', '--clock', '1000', '0000000000', '9999999999'], { encoding: 'utf8' });
+    const codes = { replay: /^replay (\S+)$/m.exec(output)[1], champion: /^champion (\S+)$/m.exec(output)[1] };
     for (const { name, code } of damaged) {
       for (const chinese of [false, true]) {
         const page = await context.newPage();
-        await page.goto(`${site.url}?replay=${code(good)}&record`);
+        await page.goto(`${site.url}?replay=${code(codes)}&record`);
         await answerBox(page, chinese ? 'Yes' : 'No');
         await answerBox(page, 'OK');
         const box = page.locator('dialog.box[open]');
