@@ -29,18 +29,7 @@ std::string ChampionCode(const Champion& c) {
 
 ReadChampion ReadChampionCode(std::string_view text) {
   ReadCode code = ReadCodeText(text, kChampionKind, kVersion);
-  switch (code.problem) {
-    case CodeProblem::None:
-      break;
-    case CodeProblem::NotACode:
-      return {ChampionProblem::NotACode, {}};
-    case CodeProblem::OtherKind:
-      return {ChampionProblem::OtherKind, {}};
-    case CodeProblem::OtherVersion:
-      return {ChampionProblem::OtherVersion, {}};
-    case CodeProblem::Damaged:
-      return {ChampionProblem::Damaged, {}};
-  }
+  if (code.problem != CodeProblem::None) return {code.problem, {}};
   BitReader bits(std::move(code.bits));
   Champion c;
   TFighter& f = c.fighter;
@@ -56,14 +45,14 @@ ReadChampion ReadChampionCode(std::string_view text) {
   f.Exp = take(bits.GetCount());
   f.NextExp = take(bits.GetCount());
   const std::optional<uint64_t> digits = bits.Get(kDigitsBits);
-  if (!whole || !digits || *digits >= kDigitsEnd || !bits.AtEnd()) return {ChampionProblem::Damaged, {}};
+  if (!whole || !digits || *digits >= kDigitsEnd || !bits.AtEnd()) return {CodeProblem::Damaged, {}};
   uint64_t rest = *digits;
   for (int row = 9; row >= 0; --row) {
     c.digits[row] = static_cast<int32_t>(rest % 10);
     rest /= 10;
   }
-  if (!RulesCanProduce(f, c.digits)) return {ChampionProblem::Impossible, {}};
-  return {ChampionProblem::None, c};
+  if (!RulesCanProduce(f, c.digits)) return {CodeProblem::Impossible, {}};
+  return {CodeProblem::None, c};
 }
 
 bool LooksLikeChampionCode(std::string_view text) {

@@ -21,11 +21,8 @@ inline constexpr char kChampionKind = 'C';
 
 std::string ChampionCode(const Champion& champion);
 
-// Why a code was refused: CodeProblem's reasons, or a record the rules can never produce.
-enum class ChampionProblem { None, NotACode, OtherKind, OtherVersion, Damaged, Impossible };
-
 struct ReadChampion {
-  ChampionProblem problem = ChampionProblem::None;
+  CodeProblem problem = CodeProblem::None;
   Champion champion;  // when there is no problem
 };
 ReadChampion ReadChampionCode(std::string_view text);

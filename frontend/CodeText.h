@@ -48,7 +48,8 @@ enum class CodeProblem {
   NotACode,       // characters outside the alphabet, or too short to hold anything
   OtherKind,      // a good code of another kind
   OtherVersion,   // the kind's letter with a version this program does not read
-  Damaged,        // the check does not match: mistyped, cut short or changed
+  Damaged,        // the check does not match, or fields are missing: mistyped, cut short or changed
+  Impossible,     // whole, but holding what the rules can never produce
 };
 
 // kind: one capital of the alphabet; version: 0 to 9.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/CodeRefusals.h"
 #include "text/ShareTexts.h"
 
 namespace vald {
@@ -56,7 +57,7 @@ Pasted DigitEntry::Paste(int side, int row, std::string_view text) {
   if (side < 0 || side > 1 || row < 0 || row >= kRows || !enabled_[side][row]) return Pasted::Refused;
   if (LooksLikeChampionCode(text)) {
     const ReadChampion read = ReadChampionCode(text);
-    if (read.problem != ChampionProblem::None) {
+    if (read.problem != CodeProblem::None) {
       RefuseChampion(read.problem);
       return Pasted::Refused;
     }
@@ -81,11 +82,8 @@ bool DigitEntry::BringChampion(int side, const Champion& champion) {
   return true;
 }
 
-void DigitEntry::RefuseChampion(ChampionProblem problem) {
-  ShareText text = ShareText::ChampionDamaged;
-  if (problem == ChampionProblem::OtherVersion) text = ShareText::ChampionOtherVersion;
-  if (problem == ChampionProblem::Impossible) text = ShareText::ChampionImpossible;
-  boxes_.ShowError(ShareTextOf(language_, text), ShareTextOf(language_, ShareText::ChampionCaption));
+void DigitEntry::RefuseChampion(CodeProblem problem) {
+  boxes_.ShowError(ChampionRefusal(language_, problem), ShareTextOf(language_, ShareText::ChampionCaption));
 }
 
 void DigitEntry::Close() {

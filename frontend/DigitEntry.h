@@ -81,7 +81,7 @@ class DigitEntry {
 
   static bool IsDigitCode(std::string_view text);
 
-  void RefuseChampion(ChampionProblem problem);
+  void RefuseChampion(CodeProblem problem);
 
   Generator& random_;
   DigitBoxes& boxes_;

@@ -136,18 +136,7 @@ std::string ReplayCode(const RunRecord& record) {
 
 ReadReplay ReadReplayCode(std::string_view text) {
   ReadCode code = ReadCodeText(text, kReplayKind, kVersion);
-  switch (code.problem) {
-    case CodeProblem::None:
-      break;
-    case CodeProblem::NotACode:
-      return {ReplayProblem::NotACode, {}};
-    case CodeProblem::OtherKind:
-      return {ReplayProblem::OtherKind, {}};
-    case CodeProblem::OtherVersion:
-      return {ReplayProblem::OtherVersion, {}};
-    case CodeProblem::Damaged:
-      return {ReplayProblem::Damaged, {}};
-  }
+  if (code.problem != CodeProblem::None) return {code.problem, {}};
   Fields in(std::move(code.bits));
   RunRecord record;
   bool possible = true;
@@ -207,9 +196,9 @@ ReadReplay ReadReplayCode(std::string_view text) {
     record.readings.push_back(reading);
   }
   record.end = in.Count();
-  if (!in.Whole()) return {ReplayProblem::Damaged, {}};
-  if (!possible) return {ReplayProblem::Impossible, {}};
-  return {ReplayProblem::None, std::move(record)};
+  if (!in.Whole()) return {CodeProblem::Damaged, {}};
+  if (!possible) return {CodeProblem::Impossible, {}};
+  return {CodeProblem::None, std::move(record)};
 }
 
 }  // namespace vald

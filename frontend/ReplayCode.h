@@ -14,11 +14,8 @@ inline constexpr char kReplayKind = 'R';
 
 std::string ReplayCode(const RunRecord& record);
 
-// Why a code was refused: CodeProblem's reasons, or a record the rules could not have made.
-enum class ReplayProblem { None, NotACode, OtherKind, OtherVersion, Damaged, Impossible };
-
 struct ReadReplay {
-  ReplayProblem problem = ReplayProblem::None;
+  CodeProblem problem = CodeProblem::None;
   RunRecord record;  // when there is no problem
 };
 ReadReplay ReadReplayCode(std::string_view text);

@@ -49,13 +49,13 @@ std::string Quoted(const std::string& text) {
   return out + "'";
 }
 
-const char* ChampionProblemText(ChampionProblem problem) {
+const char* CodeProblemText(CodeProblem problem) {
   switch (problem) {
-    case ChampionProblem::OtherVersion:
+    case CodeProblem::OtherVersion:
       return "is a champion code of a version this program does not read";
-    case ChampionProblem::Impossible:
+    case CodeProblem::Impossible:
       return "holds a fighter the rules can never produce";
-    case ChampionProblem::OtherKind:
+    case CodeProblem::OtherKind:
       return "is not a champion code";
     default:
       return "is a damaged champion code";
@@ -118,13 +118,13 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
       const std::string value = attached ? *attached : args[++i];
       if (arg == "--replay") {
         const ReadReplay read = ReadReplayCode(value);
-        if (read.problem == ReplayProblem::OtherVersion) {
+        if (read.problem == CodeProblem::OtherVersion) {
           return fail("--replay takes a replay code; " + Quoted(value) + " is of a version this program does not read");
         }
-        if (read.problem == ReplayProblem::Impossible) {
+        if (read.problem == CodeProblem::Impossible) {
           return fail("--replay takes a replay code; " + Quoted(value) + " holds what the rules could not have played");
         }
-        if (read.problem != ReplayProblem::None) {
+        if (read.problem != CodeProblem::None) {
           return fail("--replay takes a replay code; " + Quoted(value) + " is damaged or no replay code");
         }
         options.replay = value;
@@ -154,7 +154,7 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
     if (arg.size() > 1 && arg[0] == '-') return fail("unknown option " + Quoted(args[i]));
     if (LooksLikeChampionCode(arg)) {
       const ReadChampion read = ReadChampionCode(arg);
-      if (read.problem != ChampionProblem::None) return fail(Quoted(arg) + ' ' + ChampionProblemText(read.problem));
+      if (read.problem != CodeProblem::None) return fail(Quoted(arg) + ' ' + CodeProblemText(read.problem));
     } else if (!IsDigits(arg)) {
       return fail("DIGITS must be exactly ten characters 0 to 9 or a champion code, not " + Quoted(arg));
     }

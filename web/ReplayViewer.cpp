@@ -1,5 +1,6 @@
 #include "web/ReplayViewer.h"
 
+#include "frontend/CodeRefusals.h"
 #include "frontend/ReplayCode.h"
 #include "text/ShareTexts.h"
 #include "web/SharePage.h"
@@ -10,11 +11,8 @@ std::optional<RunRecord> AskedReplay(MessageLoop& loop, Language language) {
   const std::string code = page::ReplayAsked();
   if (code.empty()) return std::nullopt;
   ReadReplay read = ReadReplayCode(code);
-  if (read.problem == ReplayProblem::None) return std::move(read.record);
-  ShareText why = ShareText::ReplayDamaged;
-  if (read.problem == ReplayProblem::OtherVersion) why = ShareText::ReplayOtherVersion;
-  if (read.problem == ReplayProblem::Impossible) why = ShareText::ReplayImpossible;
-  loop.ShowBox(ShareTextOf(language, why), ShareTextOf(language, ShareText::ReplayCaption), /*yesNo=*/false);
+  if (read.problem == CodeProblem::None) return std::move(read.record);
+  loop.ShowBox(ReplayRefusal(language, read.problem), ShareTextOf(language, ShareText::ReplayCaption), /*yesNo=*/false);
   return std::nullopt;
 }
 

@@ -29,7 +29,7 @@ TEST(ChampionCode, ReadsBackAsWritten) {
     ASSERT_TRUE(RulesCanProduce(c.fighter, c.digits));
     const std::string code = ChampionCode(c);
     const ReadChampion read = ReadChampionCode(code);
-    ASSERT_EQ(read.problem, ChampionProblem::None) << code;
+    ASSERT_EQ(read.problem, CodeProblem::None) << code;
     EXPECT_EQ(read.champion, c);
     EXPECT_LE(code.size(), 48u) << code;
   }
@@ -58,7 +58,7 @@ TEST(ChampionCode, RefusesRecordsTheRulesNeverProduce) {
   for (const auto& k : kCases) {
     Champion c = test::NewChampion();
     k.change(c);
-    EXPECT_EQ(ReadChampionCode(ChampionCode(c)).problem, ChampionProblem::Impossible) << k.name;
+    EXPECT_EQ(ReadChampionCode(ChampionCode(c)).problem, CodeProblem::Impossible) << k.name;
   }
 }
 
@@ -66,14 +66,14 @@ TEST(ChampionCode, TellsAReplayCodeFromAChampion) {
   const std::string champion = ChampionCode(test::NewChampion());
   std::string typo = champion;
   typo[3] = typo[3] == 'X' ? 'Y' : 'X';
-  EXPECT_EQ(ReadChampionCode(typo).problem, ChampionProblem::Damaged);
-  EXPECT_EQ(ReadChampionCode("1234567890").problem, ChampionProblem::Damaged);
-  EXPECT_EQ(ReadChampionCode("Hello, world").problem, ChampionProblem::NotACode);
+  EXPECT_EQ(ReadChampionCode(typo).problem, CodeProblem::Damaged);
+  EXPECT_EQ(ReadChampionCode("1234567890").problem, CodeProblem::Damaged);
+  EXPECT_EQ(ReadChampionCode("Hello, world").problem, CodeProblem::NotACode);
   BitWriter few;
   few.Put(0, 5);
-  EXPECT_EQ(ReadChampionCode(WriteCode('R', 1, few)).problem, ChampionProblem::OtherKind);
-  EXPECT_EQ(ReadChampionCode(WriteCode('C', 9, few)).problem, ChampionProblem::OtherVersion);
-  EXPECT_EQ(ReadChampionCode(WriteCode('C', 1, few)).problem, ChampionProblem::Damaged);  // fields missing
+  EXPECT_EQ(ReadChampionCode(WriteCode('R', 1, few)).problem, CodeProblem::OtherKind);
+  EXPECT_EQ(ReadChampionCode(WriteCode('C', 9, few)).problem, CodeProblem::OtherVersion);
+  EXPECT_EQ(ReadChampionCode(WriteCode('C', 1, few)).problem, CodeProblem::Damaged);  // fields missing
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ std::string Replayed(const RunRecord& record, Language language = Language::Engl
 
 RunRecord ThroughItsCode(const RunRecord& record) {
   const ReadReplay read = ReadReplayCode(ReplayCode(record));
-  EXPECT_EQ(read.problem, ReplayProblem::None);
+  EXPECT_EQ(read.problem, CodeProblem::None);
   EXPECT_EQ(read.record, record);
   return read.record;
 }
@@ -198,7 +198,7 @@ TEST(ChampionCodes, EveryFighterTheRulesMakeReadsBack) {
       if (s.Fighters[side].HP < 1) continue;
       const Champion c{s.Fighters[side], s.Digits[side]};
       const ReadChampion read = ReadChampionCode(ChampionCode(c));
-      ASSERT_EQ(read.problem, ChampionProblem::None) << ChampionCode(c);
+      ASSERT_EQ(read.problem, CodeProblem::None) << ChampionCode(c);
       ASSERT_EQ(read.champion, c);
       highestLevel = std::max(highestLevel, c.fighter.Level);
       ++checked;
@@ -222,15 +222,15 @@ TEST(ReplayCodes, RefuseWhatIsNoReplay) {
   const struct {
     const char* name;
     std::string text;
-    ReplayProblem problem;
+    CodeProblem problem;
   } kCases[] = {
-      {"a character changed", typo, ReplayProblem::Damaged},
-      {"cut short", code.substr(0, code.size() / 2), ReplayProblem::Damaged},
-      {"a champion code", "C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE", ReplayProblem::OtherKind},
-      {"another version", "R2" + code.substr(2), ReplayProblem::Damaged},
-      {"a champion the rules never make", ReplayCode(impossible), ReplayProblem::Impossible},
-      {"a reading past midnight", ReplayCode(lateReading), ReplayProblem::Damaged},
-      {"words", "replay it, please!", ReplayProblem::NotACode},
+      {"a character changed", typo, CodeProblem::Damaged},
+      {"cut short", code.substr(0, code.size() / 2), CodeProblem::Damaged},
+      {"a champion code", "C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE", CodeProblem::OtherKind},
+      {"another version", "R2" + code.substr(2), CodeProblem::Damaged},
+      {"a champion the rules never make", ReplayCode(impossible), CodeProblem::Impossible},
+      {"a reading past midnight", ReplayCode(lateReading), CodeProblem::Damaged},
+      {"words", "replay it, please!", CodeProblem::NotACode},
   };
   for (const auto& c : kCases) EXPECT_EQ(ReadReplayCode(c.text).problem, c.problem) << c.name;
 }

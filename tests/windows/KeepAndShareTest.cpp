@@ -30,7 +30,7 @@
 namespace vald::test {
 namespace {
 
-bool ReadsAsChampion(std::string_view code) { return ReadChampionCode(code).problem == ChampionProblem::None; }
+bool ReadsAsChampion(std::string_view code) { return ReadChampionCode(code).problem == CodeProblem::None; }
 
 // Plays battles in the windows with the digits given, from a click on Start, and
 // stops before the first tick after the last battle's dialog.
@@ -161,12 +161,12 @@ TEST(ShareBattles, CopiesAFightersCodeAndTheRunsReplay) {
   const QPoint onOne = w.main.fighterImage(0)->geometry().center();
   ChooseFromWindowMenu(w, onOne, QStringLiteral("Copy champion code"));
   const ReadChampion one = ReadChampionCode(QGuiApplication::clipboard()->text().toStdString());
-  ASSERT_EQ(one.problem, ChampionProblem::None);
+  ASSERT_EQ(one.problem, CodeProblem::None);
   EXPECT_EQ(one.champion.fighter, w.fighter(0));
 
   ChooseFromWindowMenu(w, QPoint(2, 2), QStringLiteral("Share the whole run"));
   const ReadReplay run = ReadReplayCode(QGuiApplication::clipboard()->text().toStdString());
-  ASSERT_EQ(run.problem, ReplayProblem::None);
+  ASSERT_EQ(run.problem, CodeProblem::None);
   EXPECT_EQ(run.record, w.game().record().WholeRun());
 }
 

@@ -10,7 +10,7 @@ namespace vald {
 QString ChampionKeeping::Load() {
   if (path_.isEmpty()) return {};
   LoadedChampions loaded = LoadKeptChampions(
-      path_, [](std::string_view code) { return ReadChampionCode(code).problem == ChampionProblem::None; });
+      path_, [](std::string_view code) { return ReadChampionCode(code).problem == CodeProblem::None; });
   kept_ = std::move(loaded.champions);
   return loaded.setAsidePath;
 }

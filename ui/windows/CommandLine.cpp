@@ -72,12 +72,12 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   if (parser.isSet(kReplay)) {
     ReadReplay read = ReadReplayCode(parser.value(kReplay).toStdString());
     switch (read.problem) {
-      case ReplayProblem::None:
+      case CodeProblem::None:
         line.replay = std::move(read.record);
         break;
-      case ReplayProblem::OtherVersion:
+      case CodeProblem::OtherVersion:
         return Asked(CommandLineAsk::Refused, QStringLiteral("--replay: the code is of a version this program does not read"));
-      case ReplayProblem::Impossible:
+      case CodeProblem::Impossible:
         return Asked(CommandLineAsk::Refused, QStringLiteral("--replay: the code holds what the rules could not have played"));
       default:
         return Asked(CommandLineAsk::Refused, QStringLiteral("--replay: the code is damaged or no replay code"));

@@ -166,7 +166,7 @@ void DigitDialog::AddKeptChampions(QMenu& menu, int side) {
   const QString pattern = QString::fromStdString(ShareTextOf(language, ShareText::KeptEntry));
   for (const KeptChampion& kept : keeping_->Kept().Entries()) {
     const ReadChampion read = ReadChampionCode(kept.code);
-    if (read.problem != ChampionProblem::None) continue;
+    if (read.problem != CodeProblem::None) continue;
     const TFighter& f = read.champion.fighter;
     const QString when = QDateTime::fromMSecsSinceEpoch(kept.wonAtMs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     QAction* bring = menu.addAction(

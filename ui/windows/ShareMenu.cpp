@@ -10,6 +10,7 @@
 
 #include "core/FighterLimits.h"
 #include "frontend/ChampionCode.h"
+#include "frontend/CodeRefusals.h"
 #include "frontend/ReplayCode.h"
 #include "text/ShareTexts.h"
 #include "ui/platform/MessageBoxes.h"
@@ -18,16 +19,6 @@
 #include "ui/windows/MainWindow.h"
 
 namespace vald {
-namespace {
-
-ShareText ReplayRefusal(ReplayProblem problem) {
-  if (problem == ReplayProblem::OtherVersion) return ShareText::ReplayOtherVersion;
-  if (problem == ReplayProblem::Impossible) return ShareText::ReplayImpossible;
-  return ShareText::ReplayDamaged;
-}
-
-}  // namespace
-
 std::optional<std::string> MainWindow::ChampionCodeOf(int side) const {
   const BattleState& s = game_.state();
   if (!RulesCanProduce(s.Fighters[side], s.Digits[side])) return std::nullopt;
@@ -47,8 +38,8 @@ void MainWindow::PlayReplayFromClipboard() {
   const std::string text = QGuiApplication::clipboard()->text().trimmed().toStdString();
   const ReadReplay read = ReadReplayCode(text);
   const Language language = game_.language();
-  if (read.problem != ReplayProblem::None) {
-    ShowMessageBox(this, QString::fromStdString(ShareTextOf(language, ReplayRefusal(read.problem))),
+  if (read.problem != CodeProblem::None) {
+    ShowMessageBox(this, QString::fromStdString(ReplayRefusal(language, read.problem)),
                    QString::fromStdString(ShareTextOf(language, ShareText::ReplayCaption)), BoxButtons::Ok);
     return;
   }
