@@ -51,21 +51,7 @@ TEST_P(BattleTraceTest, WindowReceivesTheSimulatorsDisplayCalls) {
   w.game().SetDisplay(trace);
   BoxAnswerer answerer;
   DialogPlayer player(w.data, PlayDigits(c.digits));
-  w.main.show();
-  TypeSpeed(w, "1");
-  bool done = false;
-  // Like the simulator, stop before the first tick after the last battle's dialog.
-  TickWatch watch(*w.Control<QTimer>("ActionTimer"), [&](int) {
-    if (player.showings() > c.battles) {
-      w.Control<QTimer>("ActionTimer")->stop();
-      done = true;
-      return false;
-    }
-    return true;
-  });
-
-  QTest::mouseClick(w.Control<QPushButton>("Start"), Qt::LeftButton);
-  RunUntil([&] { return done; });
+  PlayBattles(w, player, c.battles);
 
   const std::vector<std::string> expected = Lines(simulated.str());
   const std::vector<std::string> actual = Lines(shown.str());

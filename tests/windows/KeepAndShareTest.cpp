@@ -32,24 +32,6 @@ namespace {
 
 bool ReadsAsChampion(std::string_view code) { return ReadChampionCode(code).problem == CodeProblem::None; }
 
-// Plays battles in the windows with the digits given, from a click on Start, and
-// stops before the first tick after the last battle's dialog.
-void PlayBattles(Windows& w, DialogPlayer& player, int battles) {
-  w.main.show();
-  TypeSpeed(w, "1");
-  bool done = false;
-  TickWatch watch(*w.Control<QTimer>("ActionTimer"), [&](int) {
-    if (player.showings() > battles) {
-      w.Control<QTimer>("ActionTimer")->stop();
-      done = true;
-      return false;
-    }
-    return true;
-  });
-  QTest::mouseClick(w.Control<QPushButton>("Start"), Qt::LeftButton);
-  RunUntil([&] { return done; });
-}
-
 // The action of the main window's context menu, opened at a point of the window, with the text.
 void ChooseFromWindowMenu(Windows& w, QPoint at, const QString& text) {
   bool chosen = false;

@@ -72,6 +72,23 @@ bool TickWatch::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+void PlayBattles(Windows& windows, const DialogPlayer& player, int battles) {
+  windows.main.show();
+  TypeSpeed(windows, "1");
+  QTimer* timer = windows.Control<QTimer>("ActionTimer");
+  bool done = false;
+  TickWatch watch(*timer, [&](int) {
+    if (player.showings() > battles) {
+      timer->stop();
+      done = true;
+      return false;
+    }
+    return true;
+  });
+  QTest::mouseClick(windows.Control<QPushButton>("Start"), Qt::LeftButton);
+  RunUntil([&] { return done; });
+}
+
 void TypeSpeed(Windows& windows, const char* ms) {
   QLineEdit* speed = windows.Control<QLineEdit>("Speed");
   speed->setFocus();

@@ -97,6 +97,11 @@ class TickWatch : public QObject {
 // Sets the speed as a player would, by typing into the Speed box.
 void TypeSpeed(Windows& windows, const char* ms);
 
+// Plays battles in the shown windows at speed 1 from a click on Start, the player
+// answering the dialog, and stops before the first tick after the dialog that
+// follows the last of them, as valdrim-sim --battles does.
+void PlayBattles(Windows& windows, const DialogPlayer& player, int battles);
+
 struct ShownBox {
   QString caption;
   QString text;
