@@ -89,6 +89,11 @@ async function shared(page, button) {
   return { code: await page.locator('#shared-code').inputValue(), link: await page.locator('#shared-link').inputValue() };
 }
 
+// The note under the shared link, once the clipboard has answered.
+async function noteSays(page, text) {
+  await page.waitForFunction((said) => document.getElementById('share-note').textContent === said, text);
+}
+
 // The replay's boxes show as in play and are answered as the player did.
 async function untilReplayEnded(page, chinese) {
   const ended = chinese ? '重播結束' : 'Replay ended';
@@ -124,7 +129,7 @@ describe('replay links', () => {
     assert.match(run.code, /^R[0-9A-Z]{4}(-[0-9A-Z]{1,5})+$/);
     assert.equal(run.link, `${site.url}?replay=${run.code}`);
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), run.link);
-    assert.equal(await page.locator('#share-note').textContent(), 'The link was copied.');
+    await noteSays(page, 'The link was copied.');
     const battle = await shared(page, '#share-battle');
     assert.notEqual(battle.code, run.code);
 
@@ -206,7 +211,7 @@ describe('the share panel as the player sees it', () => {
         const page = await openGame(context, site.url, { chinese, query: '?clock=5000000&step=333&record' });
         await playBattles(page, 1, ['9182736450', '5647382910']);
         const { link } = await shared(page, '#share-battle');
-        assert.equal(await page.locator('#share-note').textContent(), chinese ? '連結已複製。' : 'The link was copied.');
+        await noteSays(page, chinese ? '連結已複製。' : 'The link was copied.');
         await assertBesideTheWindow(page, '#main-window');
         writeFileSync(join(screenshotDir, `share-${name}.png`), await page.screenshot());
         await page.locator('#start').click();
