@@ -70,6 +70,51 @@ window.firstPaint = (() => {
     return { zoom, dialogZoom, touch };
   }
 
+  // The first question is a modal box from its first paint, with the focus on
+  // its first button, as every box the engine asks: an answer given by tap,
+  // click or key before the page's modules or the engine have loaded is the
+  // player's answer, kept here until the page takes it.
+  function askFirstQuestion() {
+    const box = document.getElementById('first-question');
+    let answer = null;
+    let taker = null;
+    if (box === null) return () => {};
+    const title = box.querySelector('.titlebar');
+    const message = box.querySelector('.message');
+    title.id = 'first-question-caption';
+    message.id = 'first-question-text';
+    box.setAttribute('aria-labelledby', title.id);
+    box.setAttribute('aria-describedby', message.id);
+    box.addEventListener('click', (event) => {
+      const button = event.target.closest('.buttons button');
+      if (button === null) return;
+      box.close();
+      box.remove();
+      if (taker) {
+        taker(button.value);
+      } else {
+        answer = button.value;
+      }
+    });
+    // A Yes or No question needs its answer: Escape does nothing.
+    box.addEventListener('cancel', (event) => event.preventDefault());
+    box.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') event.preventDefault();
+    });
+    box.close();
+    box.showModal();
+    box.querySelector('.buttons button').focus();
+    // take(value) gets the answer, "yes" or "no": at once if given, else when it is.
+    return (take) => {
+      if (answer === null) {
+        taker = take;
+      } else {
+        take(answer);
+      }
+    };
+  }
+
   zoomToScreen(document.getElementById('digit-dialog'));
-  return Object.freeze({ pageData, placeOf, pageVariable, zoomToScreen });
+  const takeFirstAnswer = askFirstQuestion();
+  return Object.freeze({ pageData, placeOf, pageVariable, zoomToScreen, takeFirstAnswer });
 })();

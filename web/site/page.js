@@ -178,10 +178,12 @@ class Page {
     for (const [id, left, top, width, height] of pageData.places) place(document.getElementById(id), left, top, width, height);
     this.fitToWindow();
     this.watchScreen();
-    // Shown by index.html before this module ran, and asked here before the
-    // program has loaded; the program's asking it shows nothing more.
+    // Asked by index.html before this module ran, its answer kept for the
+    // program, whenever given; the program's asking it shows nothing more.
     const { text, caption } = pageData.firstQuestion;
-    if (!gameFailed()) this.openBox(document.getElementById('first-question'), text, caption, true);
+    window.firstPaint.takeFirstAnswer((answer) => {
+      if (!gameFailed()) this.queue.push(answer === 'yes' ? Input.BoxYes : Input.BoxNo);
+    });
     this.firstQuestion = { text, caption };
   }
 
@@ -378,8 +380,6 @@ class Page {
       if (!yesNo) answer(Input.BoxYes);
     });
     box.addEventListener('cancel', (event) => event.preventDefault());
-    // One shown open by index.html is not yet modal.
-    if (box.open) box.close();
     box.showModal();
     box.querySelector('.buttons button').focus();
   }

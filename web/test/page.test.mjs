@@ -114,6 +114,53 @@ describe('start-up', () => {
   });
 });
 
+// The first question answered at three moments of the page's loading, held
+// there by holding the file that ends it: before the page's own script has run,
+// before the engine has loaded, and once the engine has asked it itself.
+const kMoments = [
+  { name: 'before the page\'s script', held: '**/page.js' },
+  { name: 'before the engine', held: '**/valdrim.wasm' },
+  { name: 'after the engine asked', held: null },
+];
+const kAnswers = [
+  { name: 'Tab and Enter', press: (page) => page.keyboard.press('Tab').then(() => page.keyboard.press('Enter')), chinese: false },
+  { name: 'Enter', press: (page) => page.keyboard.press('Enter'), chinese: true },
+  { name: 'Tab and Space', press: (page) => page.keyboard.press('Tab').then(() => page.keyboard.press(' ')), chinese: false },
+  { name: 'a click on No', press: (page) => page.locator('dialog.box[open]').getByRole('button', { name: 'No' }).click(), chinese: false },
+];
+
+describe('the first question answers exactly what the player chose, whenever', () => {
+  for (const moment of kMoments) {
+    for (const answer of kAnswers) {
+      test(`${answer.name}, ${moment.name}`, kTimeout, async () => {
+        const page = await browser.context.newPage();
+        let release = () => {};
+        if (moment.held) {
+          const held = new Promise((resolve) => {
+            release = resolve;
+          });
+          await page.route(moment.held, async (route) => {
+            await held;
+            await route.continue();
+          });
+        }
+        await page.goto(site.url, { waitUntil: 'commit' });
+        await page.locator('dialog.box[open]').waitFor();
+        if (!moment.held) await page.waitForFunction(() => window.valdrim?.firstQuestion === null);
+        await answer.press(page);
+        release();
+        const help = page.locator('dialog.box[open] .message');
+        await help.waitFor();
+        assert.match(await help.textContent(), answer.chinese ? /^這是一個/ : /^This is a good way/);
+        await answerBox(page, 'OK');
+        await page.locator('#main-window').waitFor({ state: 'visible' });
+        assert.equal(await page.evaluate(() => document.documentElement.lang), answer.chinese ? 'zh-Hant' : 'en');
+        await page.close();
+      });
+    }
+  }
+});
+
 // Plays whole battles as DialogPlayer does for the windows: the first showing
 // takes both columns, each later one the loser's, the only column enabled.
 async function playBattles(page, { battles, digits }) {
