@@ -3,6 +3,7 @@
 // WebAssembly) reaches them. The program calls in; the page never calls the
 // program: what the player does is queued, and the program takes it from the
 // queue when it waits for input or processes messages.
+import { Announcer } from './announcer.js';
 import { ActionTimer, UpDown } from './controls.js';
 import { enterDigitsByColumn } from './digit-boxes.js';
 import { fitToScreen } from './fit.js';
@@ -214,7 +215,9 @@ class Page {
     this.captionLabels = [[], []];
     for (let side = 0; side < 2; ++side) this.buildSide(side);
 
+    // The line shows every action; screen readers hear the latest, once a second at most.
     this.status = document.getElementById('status');
+    this.announcer = new Announcer(element('span', { className: 'announcer', id: 'status-announcer', parent: document.body, attributes: { role: 'status' } }));
     this.speedLabel = document.getElementById('speed-label');
     this.strip = new PictureView(document.getElementById('strip'), this.nextFrame);
 
@@ -433,6 +436,7 @@ class Page {
   // page::SetStatus(text): the display call, when the line changes.
   setStatus(text) {
     this.nextFrame.text(this.status, text);
+    this.announcer.say(text);
   }
 
   // page::SetValueLabel(side, row, text), from RefreshStats and the death text, when the text changes.

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { ActionTimer, UpDown } from '../site/controls.js';
+import { FakeTimeouts } from './fake-timeouts.mjs';
 
 test('the up-down stops at its ends and reads back what is typed', () => {
   const box = { value: '' };
@@ -26,38 +27,6 @@ test('the up-down stops at its ends and reads back what is typed', () => {
     assert.equal(upDown.position(), value, `typed ${typed}`);
   }
 });
-
-// Timeouts that run only when the test moves the time on.
-class FakeTimeouts {
-  constructor() {
-    this.now = 0;
-    this.pending = new Map();
-    this.next = 1;
-    this.armed = 0;
-  }
-
-  setTimeout(callback, ms) {
-    ++this.armed;
-    this.pending.set(this.next, { at: this.now + ms, callback });
-    return this.next++;
-  }
-
-  clearTimeout(handle) {
-    this.pending.delete(handle);
-  }
-
-  advance(ms) {
-    const end = this.now + ms;
-    for (;;) {
-      const due = [...this.pending.entries()].filter(([, t]) => t.at <= end).sort((a, b) => a[1].at - b[1].at)[0];
-      if (!due) break;
-      this.pending.delete(due[0]);
-      this.now = due[1].at;
-      due[1].callback();
-    }
-    this.now = end;
-  }
-}
 
 test('the timer ticks once per interval while on; a new interval starts its wait afresh', () => {
   const timeouts = new FakeTimeouts();
@@ -110,3 +79,4 @@ test('a tick that switches the timer off and on waits afresh from there, with on
   assert.deepEqual(ticks.map((at) => at - 100), [10, 40, 70]);
   assert.equal(timeouts.pending.size, 1);
 });
+

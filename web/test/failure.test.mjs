@@ -110,7 +110,7 @@ async function liveRegions(page) {
 }
 
 describe('screen readers', () => {
-  test('the status line is the one live region; values read on demand; boxes and the dialog are dialogs', kTimeout, async () => {
+  test('the status is said by the one live region; values read on demand; boxes and the dialog are dialogs', kTimeout, async () => {
     const page = await browser.context.newPage();
     await page.goto(`${site.url}?clock=5000&step=3&record`);
     await assert.doesNotReject(page.getByRole('alertdialog', { name: 'Language [語言]' }).waitFor());
@@ -130,6 +130,50 @@ describe('screen readers', () => {
     // The values are there to read: text in the page, not hidden from the tree.
     assert.match(await page.locator('#value-0-2').textContent(), /^-?\d+$/);
     assert.equal(await page.locator('#value-0-2').getAttribute('aria-hidden'), null);
+    await page.close();
+  });
+  test('at speed 1 the live region says the latest action about once a second, and the line every action', kTimeout, async () => {
+    const page = await openGame(browser.context, `${site.url}`, { query: '?clock=5000&step=3&record' });
+    await page.locator('#speed').fill('1');
+    await page.locator('#start').click();
+    await page.locator('#digit-dialog').waitFor();
+    await typeDigits(page, 0, '9182736450');
+    await typeDigits(page, 1, '5647382910');
+    // From here on every box and the digit dialog are answered as they open,
+    // and every change of the status line and of the live region is counted.
+    await page.evaluate(() => {
+      window.heard = { said: [], shown: 0 };
+      const answer = () => {
+        const box = document.querySelector('dialog.box[open]');
+        if (box) box.querySelector('.buttons button').click();
+        else if (document.querySelector('#digit-dialog[open]')) document.getElementById('ok').click();
+      };
+      window.heard.answering = new MutationObserver(answer);
+      window.heard.answering.observe(document.body, { subtree: true, attributeFilter: ['open'] });
+      new MutationObserver(() => window.heard.said.push(performance.now()))
+        .observe(document.getElementById('status-announcer'), { childList: true, characterData: true, subtree: true });
+      new MutationObserver(() => ++window.heard.shown)
+        .observe(document.getElementById('status'), { childList: true, characterData: true, subtree: true });
+    });
+    await page.locator('#ok').click();
+    await page.waitForTimeout(4500);
+    const { said, shown } = await page.evaluate(() => {
+      window.heard.answering.disconnect();
+      return { said: window.heard.said.slice(), shown: window.heard.shown };
+    });
+    const gaps = said.slice(1).map((at, i) => at - said[i]);
+    assert.ok(said.length >= 3 && said.length <= 6, `said ${said.length} times in 4.5 s`);
+    assert.ok(Math.min(...gaps) >= 950, `said again after ${Math.min(...gaps).toFixed(0)} ms`);
+    assert.ok(shown > 10 * said.length, `the line showed ${shown} actions`);
+    // Once the line rests (a box left open waits for its answer), the last
+    // action shown is the last said.
+    await page.waitForFunction(() => {
+      const now = document.getElementById('status').textContent;
+      const resting = window.heard.last === now && performance.now() - window.heard.since > 1500;
+      if (window.heard.last !== now) Object.assign(window.heard, { last: now, since: performance.now() });
+      return resting;
+    }, null, { polling: 100, timeout: 30_000 });
+    assert.equal(await page.locator('#status-announcer').textContent(), await page.locator('#status').textContent());
     await page.close();
   });
 });
