@@ -1,5 +1,5 @@
 // The page's controls that know nothing of the game: the speed box's up-down
-// arrows and the action timer.
+// arrows, their repeat while held, and the action timer.
 
 // Up-down arrows attached to an edit box that shows their value. onChanging runs
 // before a step moves the value; the box's own change handler runs after every
@@ -35,6 +35,54 @@ export class UpDown {
     this.box.value = String(next);
     this.onChange();
   }
+}
+
+// How a held arrow of the desktop window repeats (Qt's auto-repeating button):
+// the first repeat 300 ms after the press, then one every 100 ms, and the click
+// of the release on top.
+export const kRepeatDelay = 300;
+export const kRepeatInterval = 100;
+
+// Whether a pointer event lies over the button or a layer of its own.
+function overButton(button, event) {
+  const hit = button.ownerDocument.elementFromPoint(event.clientX, event.clientY);
+  return hit !== null && button.contains(hit);
+}
+
+// Makes `step` the button's click, repeated while the button is held as the
+// desktop window's arrows repeat. A mouse's release clicks as usual; a finger's
+// or a pen's release over the button is its click, taken from the pointer, as a
+// browser drops the click of a long touch: its touches are the button's alone.
+// The browser's timeouts unless given others.
+export function repeatWhileHeld(button, step, { timeouts = globalThis, isOver = overButton } = {}) {
+  let handle = null;
+  const stop = () => {
+    if (handle !== null) timeouts.clearTimeout(handle);
+    handle = null;
+  };
+  const repeat = (wait) => {
+    handle = timeouts.setTimeout(() => {
+      step();
+      repeat(kRepeatInterval);
+    }, wait);
+  };
+  button.addEventListener('click', step);
+  button.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0) return;
+    stop();
+    repeat(kRepeatDelay);
+  });
+  button.addEventListener('pointerup', (event) => {
+    const held = handle !== null;
+    stop();
+    if (held && event.pointerType !== 'mouse' && isOver(button, event)) step();
+  });
+  for (const ending of ['pointercancel', 'lostpointercapture']) button.addEventListener(ending, stop);
+  button.addEventListener('pointerleave', (event) => {
+    if (event.pointerType === 'mouse') stop();
+  });
+  button.addEventListener('touchstart', (event) => event.preventDefault(), { passive: false });
+  button.addEventListener('contextmenu', (event) => event.preventDefault());
 }
 
 // A firing timer, on, whose next wait is not yet begun.

@@ -4,7 +4,7 @@
 // program: what the player does is queued, and the program takes it from the
 // queue when it waits for input or processes messages.
 import { Announcer } from './announcer.js';
-import { ActionTimer, UpDown } from './controls.js';
+import { ActionTimer, repeatWhileHeld, UpDown } from './controls.js';
 import { enterDigitsByColumn } from './digit-boxes.js';
 import { fitToScreen } from './fit.js';
 import { Input, keyInput, pasteInput, virtualKey, VirtualKey } from './input.js';
@@ -241,8 +241,8 @@ class Page {
         this.start.click();
       }
     });
-    document.getElementById('speed-up').addEventListener('click', () => this.speedUD.step(+1));
-    document.getElementById('speed-down').addEventListener('click', () => this.speedUD.step(-1));
+    repeatWhileHeld(document.getElementById('speed-up'), () => this.speedUD.step(+1));
+    repeatWhileHeld(document.getElementById('speed-down'), () => this.speedUD.step(-1));
 
     // Key preview: the restore keys see every key press of the main window
     // before the control that has the focus, which then handles it as usual.

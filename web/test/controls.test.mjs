@@ -1,9 +1,9 @@
 // The page's controls that know nothing of the game, in Node.js: the speed box's
-// up-down and the action timer.
+// up-down, its arrows' repeat while held, and the action timer.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { ActionTimer, UpDown } from '../site/controls.js';
+import { ActionTimer, kRepeatDelay, kRepeatInterval, repeatWhileHeld, UpDown } from '../site/controls.js';
 import { FakeTimeouts } from './fake-timeouts.mjs';
 
 test('the up-down stops at its ends and reads back what is typed', () => {
@@ -80,3 +80,58 @@ test('a tick that switches the timer off and on waits afresh from there, with on
   assert.equal(timeouts.pending.size, 1);
 });
 
+// A press of the pointer on the button, held `ms`, released over it or not.
+function hold(button, timeouts, { ms, pointerType = 'mouse', over = true }) {
+  const event = (type) => Object.assign(new Event(type), { button: 0, pointerType, over });
+  button.dispatchEvent(event('pointerdown'));
+  timeouts.advance(ms);
+  button.dispatchEvent(event('pointerup'));
+  // A mouse's release over the button clicks it; a finger's click never comes.
+  if (pointerType === 'mouse' && over) button.dispatchEvent(new Event('click'));
+}
+
+test('a held arrow repeats as the desktop window\'s: after a delay, then at an interval, and clicks on release', () => {
+  const cases = [
+    { name: 'a quick click', ms: 50, steps: 1 },
+    { name: 'released just before the first repeat', ms: kRepeatDelay - 1, steps: 1 },
+    { name: 'held to the first repeat', ms: kRepeatDelay, steps: 2 },
+    { name: 'held one second', ms: 1000, steps: 1 + 1 + Math.floor((1000 - kRepeatDelay) / kRepeatInterval) },
+    { name: 'a finger held one second', ms: 1000, pointerType: 'touch', steps: 9 },
+    { name: 'a quick tap', ms: 40, pointerType: 'touch', steps: 1 },
+    { name: 'a finger held, then slid off', ms: 1000, pointerType: 'touch', over: false, steps: 8 },
+    { name: 'a pen held past the first repeat', ms: 450, pointerType: 'pen', steps: 3 },
+  ];
+  for (const held of cases) {
+    const timeouts = new FakeTimeouts();
+    const button = new EventTarget();
+    let steps = 0;
+    repeatWhileHeld(button, () => ++steps, { timeouts, isOver: (_, event) => event.over });
+    hold(button, timeouts, held);
+    assert.equal(steps, held.steps, held.name);
+    timeouts.advance(5000);
+    assert.equal(steps, held.steps, `${held.name}: no repeat after the release`);
+    assert.equal(timeouts.pending.size, 0, held.name);
+  }
+});
+
+test('a held arrow stops repeating when the press is cancelled or the mouse leaves it', () => {
+  for (const ending of ['pointercancel', 'lostpointercapture', 'pointerleave']) {
+    const timeouts = new FakeTimeouts();
+    const button = new EventTarget();
+    let steps = 0;
+    repeatWhileHeld(button, () => ++steps, { timeouts, isOver: () => true });
+    button.dispatchEvent(Object.assign(new Event('pointerdown'), { button: 0, pointerType: 'mouse' }));
+    timeouts.advance(kRepeatDelay);
+    button.dispatchEvent(Object.assign(new Event(ending), { pointerType: 'mouse' }));
+    timeouts.advance(1000);
+    assert.equal(steps, 1, ending);
+  }
+  // Only the main button presses it.
+  const timeouts = new FakeTimeouts();
+  const button = new EventTarget();
+  let steps = 0;
+  repeatWhileHeld(button, () => ++steps, { timeouts, isOver: () => true });
+  button.dispatchEvent(Object.assign(new Event('pointerdown'), { button: 2, pointerType: 'mouse' }));
+  timeouts.advance(1000);
+  assert.equal(steps, 0, 'the right button');
+});
