@@ -3,7 +3,10 @@
 // thread's busy share at speed 250, for the floor, the built site and, when
 // VALDRIM_BASELINE_SITE names another built site, that one too.
 //
-//   node web/bench/tick-rate.mjs [seconds per run, default 6] [rounds, default 2]
+//   node web/bench/tick-rate.mjs [seconds per run, default 6] [rounds, default 2] [phone]
+//
+// With `phone` the browser is a portrait phone, 360 x 740 at device scale 3
+// with touch, and the floors are drawn at the zoom of the game's arena there.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -12,6 +15,7 @@ import { answerBox, launchBrowser, openGame, serveSite, siteDir, typeDigits } fr
 
 const seconds = Number(process.argv[2] ?? 6);
 const rounds = Number(process.argv[3] ?? 2);
+const onPhone = process.argv[4] === 'phone';
 const floorHtml = readFileSync(join(fileURLToPath(import.meta.url), '../floor.html'));
 // Ticks further apart than this lie on both sides of a battle's end.
 const kGapMs = 50;
@@ -169,13 +173,17 @@ for (const site of sites) {
   site.server = await serveSite({ dir: site.dir });
   servers.push(site.server);
 }
-const browser = await launchBrowser({ serviceWorkers: 'block' });
+const kPhone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, touch: true, nativeScale: true };
+const browser = await launchBrowser({ serviceWorkers: 'block', ...(onPhone ? kPhone : {}) });
 await browser.context.route('**/floor.html*', (route) => route.fulfill({ body: floorHtml, contentType: 'text/html' }));
 // The zoom the game picks in this browser, for the floors to match it.
 async function gameZoom(context, url) {
   const page = await context.newPage();
   await page.goto(url);
-  const zoom = await page.evaluate(() => document.body.style.zoom || '1');
+  const zoom = await page.evaluate(() => {
+    const arena = getComputedStyle(document.documentElement).getPropertyValue('--arena-zoom');
+    return document.documentElement.classList.contains('phone') ? arena : document.body.style.zoom || '1';
+  });
   await page.close();
   return zoom;
 }
@@ -205,7 +213,7 @@ try {
 const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
 const floorRate = mean(results.floor.map((r) => r.rate));
 const floorBusy = mean(results.floor.map((r) => r.busy));
-console.log(`${rounds} rounds of ${seconds} s each; speed 1: actions/s, speed 250: main thread busy`);
+console.log(`${rounds} rounds of ${seconds} s each${onPhone ? ', on a portrait phone' : ''}; speed 1: actions/s, speed 250: main thread busy`);
 // Intervals: how many tick intervals each speed-1 figure rests on, a round.
 console.log('name       speed 1 /s   of floor   intervals   speed 250 busy   of floor');
 for (const [name, runs] of Object.entries(results)) {

@@ -10,6 +10,10 @@
 window.firstPaint = (() => {
   // The largest zoom, in CSS pixels a window pixel, a big monitor gets.
   const kMostZoom = 4;
+  // The window's text, in its own pixels, and the least a player reads with
+  // ease on a phone, in CSS pixels.
+  const kWindowText = 12;
+  const kLeastText = 14;
 
   const pageData = JSON.parse(document.getElementById('page-data').textContent);
 
@@ -28,13 +32,16 @@ window.firstPaint = (() => {
 
   // The window's size. Reading it lays the page out, which is all but free
   // with the body out of the layout for that moment: the first real layout
-  // then comes with the zoom set, and shapes the texts once.
+  // then comes with the zoom set, and shapes the texts once. The focus, which
+  // the browser takes from a control that is out of the layout, goes back.
   function viewportSize() {
     const body = document.body.style;
     const display = body.display;
+    const focused = document.activeElement;
     body.display = 'none';
     const size = { width: innerWidth, height: innerHeight };
     body.display = display;
+    if (focused !== null && document.activeElement !== focused) focused.focus({ preventScroll: true });
     return size;
   }
 
@@ -55,19 +62,26 @@ window.firstPaint = (() => {
   // Zooms the main window (through the page), the digit dialog and the message
   // boxes to the viewport, every zoom in whole device pixels a window pixel; on
   // touch screens the dialog is as large as fits, edge to edge, so that its boxes
-  // are a finger apart. Returns the zooms.
+  // are a finger apart. Where the window's text would be smaller than
+  // kLeastText, the page lays the window out for the screen instead (the class
+  // `phone`, phone-layout.js) and zooms nothing but the dialog; message boxes
+  // are then at least the browser's own size. Returns the zooms and the layout.
   function zoomToScreen(dialog) {
+    const root = document.documentElement;
     const touch = matchMedia('(pointer: coarse)').matches;
-    document.documentElement.classList.toggle('touch', touch);
+    root.classList.toggle('touch', touch);
     const viewport = viewportSize();
     const main = outerSize(placeOf('main-client'));
     const zoom = deviceZoom(main.width, main.height, viewport, devicePixelRatio, 2 * pageVariable('--page-margin'));
-    document.body.style.zoom = String(zoom);
+    const phone = kWindowText * zoom < kLeastText;
+    root.classList.toggle('phone', phone);
+    const pageZoom = phone ? 1 : zoom;
+    document.body.style.zoom = String(pageZoom);
     const boxes = outerSize(placeOf('digit-dialog-client'));
     const dialogZoom = touch ? Math.max(zoom, deviceZoom(boxes.width, boxes.height, viewport, devicePixelRatio, 0)) : zoom;
-    dialog.style.zoom = String(dialogZoom / zoom);
-    document.documentElement.style.setProperty('--box-zoom', String((touch ? Math.max(1, zoom) : zoom) / zoom));
-    return { zoom, dialogZoom, touch };
+    dialog.style.zoom = String(dialogZoom / pageZoom);
+    root.style.setProperty('--box-zoom', String((touch || phone ? Math.max(1, zoom) : zoom) / pageZoom));
+    return { zoom, dialogZoom, touch, phone };
   }
 
   // The first question is a modal box from its first paint, with the focus on

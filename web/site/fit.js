@@ -107,16 +107,20 @@ function roomBelow(client, zoom) {
   return Math.floor(innerHeight / zoom - bottom - 0.5);
 }
 
-// Zooms everything to the viewport and gives the controls their reach on touch screens.
+// Zooms everything to the viewport and gives the controls their reach on touch
+// screens; in the phone layout the main window's controls are a finger's size
+// themselves. Returns whether the window is laid out for a phone.
 export function fitToScreen({ mainClient, dialog, dialogClient, controls, dialogControls }) {
-  const { zoom, dialogZoom, touch } = zoomToScreen(dialog);
+  const { zoom, dialogZoom, touch, phone } = zoomToScreen(dialog);
+  const reaching = touch && !phone;
   const arrows = document.getElementById('speed-arrows');
   const others = [...controls, arrows];
   let rowTop = Infinity;
   for (const control of controls) {
-    const { top } = reachOut(control, mainClient, zoom, touch, others);
+    const { top } = reachOut(control, mainClient, zoom, reaching, others);
     rowTop = Math.min(rowTop, placed(control).top - top);
   }
-  if (touch) reachOutArrows(arrows, mainClient, zoom, rowTop, roomBelow(mainClient, zoom));
+  if (reaching) reachOutArrows(arrows, mainClient, zoom, rowTop, roomBelow(mainClient, zoom));
   for (const control of dialogControls) reachOut(control, dialogClient, dialogZoom, touch, dialogControls);
+  return { phone };
 }

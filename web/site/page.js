@@ -10,6 +10,7 @@ import { fitToScreen } from './fit.js';
 import { Input, keyInput, pasteInput, virtualKey, VirtualKey } from './input.js';
 import { NextFrame } from './next-frame.js';
 import { SharePanel } from './share.js';
+import { PhoneLayout } from './phone-layout.js';
 
 // Written into index.html by the build, run before any module.
 const { pageData } = window.firstPaint;
@@ -177,6 +178,13 @@ class Page {
     this.buildDialog();
     this.share = new SharePanel({ queue: this.queue, mainWindow: this.window, dialog: this.dialog, digitBoxes: this.digitBoxes });
     for (const [id, left, top, width, height] of pageData.places) place(document.getElementById(id), left, top, width, height);
+    this.phoneLayout = new PhoneLayout(this.client, {
+      fighters: this.fighterViews.map((view) => view.canvas),
+      strip: this.strip.canvas,
+      sides: [0, 1].map((side) => this.captionLabels[side].map((caption, row) => ({ caption, value: this.valueLabels[side][row], bar: this.statBars[side][row] }))),
+      status: this.status,
+      controls: [this.speedLabel, this.start, this.speed, document.getElementById('speed-arrows')],
+    });
     this.fitToWindow();
     this.watchScreen();
     // Asked by index.html before this module ran, its answer kept for the
@@ -195,13 +203,14 @@ class Page {
   }
 
   fitToWindow() {
-    fitToScreen({
+    const { phone } = fitToScreen({
       mainClient: this.client,
       dialog: this.dialog,
       dialogClient: document.getElementById('digit-dialog-client'),
       controls: [this.start, this.speed],
       dialogControls: [this.ok, this.randomButton, ...this.digitBoxes.flat()],
     });
+    this.phoneLayout.arrange(phone);
   }
 
   buildMainWindow() {
@@ -403,6 +412,8 @@ class Page {
     this.speedLabel.textContent = speedLabel;
     this.start.textContent = start;
     this.window.hidden = false;
+    // The phone layout's columns follow the captions, now in the chosen language.
+    this.fitToWindow();
     this.start.focus();
   }
 

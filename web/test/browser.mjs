@@ -1,5 +1,6 @@
 // Shared by the page's tests: the built site served on loopback, Debian's
 // Chromium driven headless by Playwright, and the player's moves on the page.
+import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -101,4 +102,29 @@ export function simulatedTrace({ battles, clock, step, chinese, digits }) {
   const output = execFileSync(simulator, ['--trace', '--battles', String(battles), '--clock', String(clock),
     '--clock-step', String(step), '--lang', chinese ? 'zh' : 'en', ...digits], { encoding: 'utf8' });
   return output.split('\n').filter((line) => line !== '');
+}
+
+// Plays whole battles as DialogPlayer does for the windows: the first showing
+// takes both columns, each later one the loser's, the only column enabled.
+export async function playBattles(page, { battles, digits }) {
+  let showings = 0;
+  let next = 2;
+  while (showings <= battles) {
+    await page.waitForFunction(() => document.querySelector('#digit-dialog[open], dialog.box[open]') !== null, null, { timeout: 120_000 });
+    if (await page.locator('dialog.box[open]').count() > 0) {
+      await answerBox(page, 'OK');
+      continue;
+    }
+    ++showings;
+    if (showings === 1) {
+      await typeDigits(page, 0, digits[0]);
+      await typeDigits(page, 1, digits[1]);
+    } else {
+      const enabled = [await digitBox(page, 0, 0).isEnabled(), await digitBox(page, 1, 0).isEnabled()];
+      assert.equal(enabled.filter(Boolean).length, 1, 'the winner\'s column is greyed');
+      await typeDigits(page, enabled[0] ? 0 : 1, digits[next++ % digits.length]);
+    }
+    await page.locator('#ok').click();
+    await page.locator('#digit-dialog').waitFor({ state: 'hidden' });
+  }
 }

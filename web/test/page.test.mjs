@@ -6,7 +6,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { answerBox, digitBox, launchBrowser, openGame, recorded, screenshotDir, serveSite, simulatedTrace, typeDigits } from './browser.mjs';
+import { answerBox, digitBox, launchBrowser, openGame, playBattles, recorded, screenshotDir, serveSite, simulatedTrace, typeDigits } from './browser.mjs';
 
 let site;
 let browser;
@@ -160,31 +160,6 @@ describe('the first question answers exactly what the player chose, whenever', (
     }
   }
 });
-
-// Plays whole battles as DialogPlayer does for the windows: the first showing
-// takes both columns, each later one the loser's, the only column enabled.
-async function playBattles(page, { battles, digits }) {
-  let showings = 0;
-  let next = 2;
-  while (showings <= battles) {
-    await page.waitForFunction(() => document.querySelector('#digit-dialog[open], dialog.box[open]') !== null, null, { timeout: 120_000 });
-    if (await page.locator('dialog.box[open]').count() > 0) {
-      await answerBox(page, 'OK');
-      continue;
-    }
-    ++showings;
-    if (showings === 1) {
-      await typeDigits(page, 0, digits[0]);
-      await typeDigits(page, 1, digits[1]);
-    } else {
-      const enabled = [await digitBox(page, 0, 0).isEnabled(), await digitBox(page, 1, 0).isEnabled()];
-      assert.equal(enabled.filter(Boolean).length, 1, 'the winner\'s column is greyed');
-      await typeDigits(page, enabled[0] ? 0 : 1, digits[next++ % digits.length]);
-    }
-    await page.locator('#ok').click();
-    await page.locator('#digit-dialog').waitFor({ state: 'hidden' });
-  }
-}
 
 const battleCases = [
   { name: 'English', chinese: false, clock: 1000, step: 7, battles: 3, digits: ['0123456789', '9876543210', '5555555555', '1234512345'] },

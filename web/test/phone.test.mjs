@@ -7,7 +7,9 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { digitBox, launchBrowser, openGame, recorded, screenshotDir, serveSite, typeDigits } from './browser.mjs';
+import { answerBox, digitBox, launchBrowser, openGame, playBattles, recorded, screenshotDir, serveSite, simulatedTrace, typeDigits } from './browser.mjs';
+import { assertWholePictures } from './pixels.mjs';
+import { mainWindowSizes, tapArea } from './screen.mjs';
 
 let site;
 
@@ -38,11 +40,15 @@ async function onScreen(screen, run) {
 async function assertNoPanning(page, selectors) {
   const fit = await page.evaluate((wanted) => {
     const root = document.documentElement;
+    // innerWidth and innerHeight are whole CSS pixels; at some device scales
+    // the viewport is a fraction wider or taller.
+    const width = Math.max(innerWidth, visualViewport.width);
+    const height = Math.max(innerHeight, visualViewport.height);
     const outside = [];
     for (const selector of wanted) {
       for (const element of document.querySelectorAll(selector)) {
         const rect = element.getBoundingClientRect();
-        if (rect.left < 0 || rect.top < 0 || rect.right > innerWidth + 0.01 || rect.bottom > innerHeight + 0.01) outside.push(element.id || selector);
+        if (rect.left < 0 || rect.top < 0 || rect.right > width + 0.01 || rect.bottom > height + 0.01) outside.push(element.id || selector);
       }
     }
     return { scrollWidth: root.scrollWidth, clientWidth: root.clientWidth, scrollHeight: root.scrollHeight, clientHeight: root.clientHeight, outside };
@@ -105,47 +111,9 @@ async function assertWholeDevicePixels(page, scale) {
   return block;
 }
 
-// The area where a tap lands on the control, found by hit-testing every CSS
-// pixel around it: its width and height, and the side of the largest square
-// that lies wholly inside it.
-async function tapArea(page, selector) {
-  return page.evaluate(({ wanted, reach }) => {
-    const control = document.querySelector(wanted);
-    const rect = control.getBoundingClientRect();
-    const x0 = Math.floor(rect.left - reach);
-    const y0 = Math.floor(rect.top - reach);
-    const columns = Math.ceil(rect.right + reach) - x0;
-    const rows = Math.ceil(rect.bottom + reach) - y0;
-    let left = Infinity;
-    let right = -Infinity;
-    let top = Infinity;
-    let bottom = -Infinity;
-    let square = 0;
-    // The side of the largest square of hits ending at each pixel of the row above.
-    let above = new Array(columns + 1).fill(0);
-    for (let row = 0; row < rows; ++row) {
-      const sides = new Array(columns + 1).fill(0);
-      for (let column = 0; column < columns; ++column) {
-        const x = x0 + column;
-        const y = y0 + row;
-        const hit = document.elementFromPoint(x + 0.5, y + 0.5);
-        if (hit !== control && !control.contains(hit)) continue;
-        left = Math.min(left, x);
-        right = Math.max(right, x + 1);
-        top = Math.min(top, y);
-        bottom = Math.max(bottom, y + 1);
-        sides[column + 1] = 1 + Math.min(sides[column], above[column], above[column + 1]);
-        square = Math.max(square, sides[column + 1]);
-      }
-      above = sides;
-    }
-    return { width: right - left, height: bottom - top, square };
-  }, { wanted: selector, reach: 2 * kTouchTarget });
-}
-
 async function assertTargets(page, selectors) {
   for (const selector of selectors) {
-    const area = await tapArea(page, selector);
+    const area = await tapArea(page, selector, 2 * kTouchTarget);
     assert.ok(area.square >= kTouchTarget, `${selector}: ${area.width} x ${area.height} CSS px, a square of ${area.square} inside`);
   }
 }
@@ -177,31 +145,62 @@ async function playFewActions(page, one, two) {
 
 const kDigitBoxes = Array.from({ length: 20 }, (_, at) => `#digit-${Math.floor(at / 10)}-${at % 10}`);
 
+// Where the window's text would be under 14 CSS pixels at its whole-pixel
+// zoom, the window is laid out for the phone.
 const screens = [
-  { name: 'small phone, portrait', width: 320, height: 568, scale: 2, touch: true },
-  { name: 'small phone, landscape', width: 568, height: 320, scale: 2, touch: true },
-  { name: 'phone, portrait', width: 360, height: 740, scale: 3, touch: true },
-  { name: 'phone, landscape', width: 740, height: 360, scale: 3, touch: true },
-  { name: 'tablet', width: 800, height: 1280, scale: 1.5, touch: true },
-  { name: 'laptop at 1.25', width: 1280, height: 720, scale: 1.25, touch: false },
-  { name: 'laptop at 1.5', width: 1280, height: 800, scale: 1.5, touch: false },
-  { name: 'desktop at 1', width: 1000, height: 620, scale: 1, touch: false },
-  { name: 'dense desktop at 2', width: 1000, height: 620, scale: 2, touch: false },
-  { name: '4K monitor', width: 3840, height: 2160, scale: 1, touch: false },
+  { name: 'small phone, portrait', width: 320, height: 568, scale: 2, touch: true, phone: true },
+  { name: 'small phone, landscape', width: 568, height: 320, scale: 2, touch: true, phone: true },
+  { name: 'phone, portrait', width: 360, height: 740, scale: 3, touch: true, phone: true },
+  { name: 'phone, landscape', width: 740, height: 360, scale: 3, touch: true, phone: false },
+  { name: 'tablet', width: 800, height: 1280, scale: 1.5, touch: true, phone: false },
+  { name: 'laptop at 1.25', width: 1280, height: 720, scale: 1.25, touch: false, phone: false },
+  { name: 'laptop at 1.5', width: 1280, height: 800, scale: 1.5, touch: false, phone: false },
+  { name: 'desktop at 1', width: 1000, height: 620, scale: 1, touch: false, phone: false },
+  { name: 'dense desktop at 2', width: 1000, height: 620, scale: 2, touch: false, phone: false },
+  { name: '4K monitor', width: 3840, height: 2160, scale: 1, touch: false, phone: false },
+  { name: 'large phone, portrait', width: 412, height: 915, scale: 2.625, touch: true, phone: true },
+  { name: 'narrow desktop window', width: 480, height: 800, scale: 1, touch: false, phone: true },
+  { name: 'narrow window at 1.25', width: 360, height: 740, scale: 1.25, touch: false, phone: true },
+  { name: 'phone at 1.5', width: 360, height: 740, scale: 1.5, touch: true, phone: true },
+  { name: 'phone at 1.75', width: 360, height: 740, scale: 1.75, touch: true, phone: true },
+  { name: 'laptop at 1.75', width: 1280, height: 800, scale: 1.75, touch: false, phone: false },
+  { name: 'tablet at 2.625', width: 1024, height: 600, scale: 2.625, touch: true, phone: false },
 ];
+
+// The phone layout: the window fills the screen's width, its text is at least
+// 14 CSS pixels, and Start and the speed control with both arrows are drawn a
+// finger's size, on the screen.
+async function assertPhoneLayout(page) {
+  const sizes = await mainWindowSizes(page, kMainControls);
+  assert.ok(sizes.smallestText >= 14, `text of ${sizes.smallestText} CSS px in ${sizes.smallestAt}`);
+  const [width, screenWidth] = await page.evaluate(() => [document.getElementById('main-window').getBoundingClientRect().width, visualViewport.width]);
+  assert.ok(Math.abs(width - screenWidth) < 0.01, `the window, ${width} CSS px wide, fills the width of ${screenWidth}`);
+  for (const [selector, { width: drawnWidth, height }] of Object.entries(sizes.drawn)) {
+    assert.ok(drawnWidth >= kTouchTarget && height >= kTouchTarget, `${selector} drawn ${drawnWidth} x ${height} CSS px`);
+  }
+  await assertNoPanning(page, ['#main-window .titlebar', ...kMainControls, '#status', '#strip', '.caption', '.value']);
+}
+
+const kMainControls = ['#start', '#speed', '#speed-up', '#speed-down'];
 
 describe('any screen', () => {
   for (const screen of screens) {
     test(`${screen.name}: ${screen.width} x ${screen.height} at ${screen.scale}`, kTimeout, () => onScreen(screen, async ({ context }) => {
       const page = await openGame(context, site.url, { query: '?clock=1000&step=7&record' });
+      assert.equal(await page.evaluate(() => document.documentElement.classList.contains('phone')), screen.phone, 'laid out for a phone');
       await assertNoPanning(page, ['#main-window']);
       const zoom = Number(await page.evaluate(() => document.body.style.zoom));
-      assert.ok(Number.isInteger(Math.round(zoom * screen.scale * 1e4) / 1e4), `zoom ${zoom} is whole device pixels`);
-      if (screen.name === 'desktop at 1') assert.equal(zoom, 2, 'the desktop browser keeps its zoom');
-      if (screen.touch) {
-        await assertTargets(page, ['#start', '#speed', '#speed-up', '#speed-down']);
-        await assertArrowsInPlace(page, zoom);
+      if (screen.phone) {
+        assert.equal(zoom, 1);
+        await assertPhoneLayout(page);
+        assert.deepEqual(await page.locator('.bar').evaluateAll((bars) => bars.map((bar) => bar.offsetWidth)), new Array(16).fill(0), 'no bar before the first battle');
+      } else {
+        assert.ok(Number.isInteger(Math.round(zoom * screen.scale * 1e4) / 1e4), `zoom ${zoom} is whole device pixels`);
+        assert.ok(12 * zoom >= 14, `text of ${12 * zoom} CSS px`);
       }
+      if (screen.name === 'desktop at 1') assert.equal(zoom, 2, 'the desktop browser keeps its zoom');
+      if (screen.touch) await assertTargets(page, kMainControls);
+      if (screen.touch && !screen.phone) await assertArrowsInPlace(page, zoom);
       await page.locator('#speed').fill('60');
       await page.locator('#start').click();
       await page.locator('#digit-dialog').waitFor();
@@ -209,12 +208,27 @@ describe('any screen', () => {
       if (screen.touch) await assertTargets(page, ['#ok', '#random', '#digit-dialog-close', ...kDigitBoxes]);
       // A long battle.
       await playFewActions(page, '9876543210', '0000000000');
-      assert.equal(await assertWholeDevicePixels(page, screen.scale), Math.round(zoom * screen.scale));
+      const blocks = await assertWholePictures(page, screen.scale);
+      if (!screen.phone) {
+        assert.equal(await assertWholeDevicePixels(page, screen.scale), Math.round(zoom * screen.scale));
+        assert.equal(blocks.arena, Math.round(zoom * screen.scale));
+      } else {
+        // The arena as wide as whole device pixels allow: one more would not
+        // fit the width, or not leave the rows their least height.
+        const { width, row, rows } = await page.evaluate(() => ({
+          width: document.getElementById('main-client').clientWidth,
+          row: Number.parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--row-height')),
+          rows: document.documentElement.classList.contains('wide') ? 10 : 20,
+        }));
+        const taller = (53 / screen.scale) / rows;
+        assert.ok((blocks.arena + 1) * 440 > width * screen.scale || row - taller < 18, `${blocks.arena} device pixels a window pixel across ${width} CSS px, rows of ${row}`);
+        await assertPhoneLayout(page);
+      }
     }));
   }
 });
 
-describe('the speed arrows on the smallest phone', () => {
+describe('the speed arrows on touch screens in the window\'s layout', () => {
   // Taps well off the drawn arrows, in CSS pixels from the arrows' middle: above
   // their row, the up arrow's square; below the window, the down arrow's.
   const taps = [
@@ -225,7 +239,7 @@ describe('the speed arrows on the smallest phone', () => {
     { name: 'below the window', dx: 0, dy: 'below', speed: '249' },
     { name: 'right of the middle, below the window', dx: 8, dy: 'below', speed: '249' },
   ];
-  for (const screen of screens.slice(0, 2)) {
+  for (const screen of screens.filter((candidate) => candidate.touch && !candidate.phone)) {
     test(`${screen.name}: a tap above the arrows steps up, below them down`, kTimeout, () => onScreen(screen, async ({ context }) => {
       const page = await openGame(context, site.url);
       const places = await page.evaluate(() => {
@@ -312,4 +326,125 @@ describe('a battle on a phone and on a laptop, as the player sees it', () => {
       }));
     }
   }
+});
+
+describe('the phone layout', () => {
+  const phone = screens.find((screen) => screen.name === 'phone, portrait');
+
+  test('whole battles make the display calls of valdrim-sim --trace', kTimeout, () => onScreen(phone, async ({ context }) => {
+    const run = { chinese: false, clock: 1000, step: 7, battles: 2, digits: ['0123456789', '9876543210', '5555555555'] };
+    const expected = simulatedTrace(run);
+    const page = await openGame(context, site.url, { query: `?clock=${run.clock}&step=${run.step}&record` });
+    assert.ok(await page.evaluate(() => document.documentElement.classList.contains('phone')));
+    await page.locator('#speed').fill('1');
+    await page.locator('#start').tap();
+    await playBattles(page, run);
+    await page.waitForFunction((length) => window.valdrim.recorded.length > length, expected.length, { timeout: 60_000 });
+    const actual = await recorded(page);
+    for (let line = 0; line < expected.length; ++line) assert.equal(actual[line], expected[line], `line ${line + 1}`);
+  }));
+
+  // Every control, picture and text of the window, by role and name as a
+  // screen reader has them, in any order: the texts word by word, as the
+  // reader joins those that follow each other into one.
+  const accessible = async (page) => (await page.locator('#main-window').ariaSnapshot()).split('\n')
+    .flatMap((line) => {
+      const text = /^\s*- text: (.*)$/.exec(line);
+      return text ? text[1].split(' ') : [line.trim()];
+    }).sort();
+
+  test('turning the phone mid-battle keeps the battle, the focus and everything shown', kTimeout, () => onScreen(phone, async ({ context }) => {
+    const run = { chinese: true, clock: 5000, step: 3, battles: 1, digits: ['9182736450', '5647382910'] };
+    const page = await openGame(context, site.url, { chinese: run.chinese, query: `?clock=${run.clock}&step=${run.step}&record` });
+    await page.locator('#speed').fill('40');
+    await page.locator('#start').tap();
+    await page.locator('#digit-dialog').waitFor();
+    await typeDigits(page, 0, run.digits[0]);
+    await typeDigits(page, 1, run.digits[1]);
+    await page.locator('#ok').tap();
+    await page.locator('#speed').focus();
+    const ticks = () => page.evaluate(() => window.valdrim.recorded.filter((line) => line === 'tick').length);
+    const turns = [
+      { width: 740, height: 360, phone: false },
+      { width: 360, height: 740, phone: true },
+    ];
+    for (const turn of turns) {
+      const before = await ticks();
+      await page.setViewportSize({ width: turn.width, height: turn.height });
+      await page.waitForFunction((wanted) => document.documentElement.classList.contains('phone') === wanted, turn.phone);
+      await page.waitForFunction((count) => window.valdrim.recorded.filter((line) => line === 'tick').length >= count + 3, before);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'speed', 'the focus stays');
+      assert.equal(await page.locator('#start').textContent(), '停止', 'the battle runs');
+    }
+    // Stopped: the same things shown and named in both layouts.
+    await page.locator('#start').tap();
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const onPhone = await accessible(page);
+    await assertPhoneLayout(page);
+    await page.setViewportSize({ width: 740, height: 360 });
+    await page.waitForFunction(() => !document.documentElement.classList.contains('phone'));
+    assert.deepEqual(await accessible(page), onPhone);
+    assert.equal(await page.locator('#main-window').evaluate((main) => main.querySelectorAll('.arena, .stats, .phone-controls').length), 0, 'nothing of the phone layout is left');
+    // The display calls through both turns, up to the player's Stop, are the simulator's.
+    const expected = simulatedTrace(run);
+    const actual = await recorded(page);
+    const stopped = actual.lastIndexOf('start-click');
+    assert.ok(stopped > 20 && stopped < expected.length, `stopped at display call ${stopped} of ${expected.length}`);
+    assert.deepEqual(actual.slice(0, stopped), expected.slice(0, stopped));
+  }));
+
+  test('a held arrow repeats as the desktop window\'s, by finger and by mouse', kTimeout, async () => {
+    const cases = [
+      { screen: phone, finger: true, arrow: '#speed-up', held: 1000, speed: '259' },
+      { screen: phone, finger: true, arrow: '#speed-down', held: 100, speed: '249' },
+      { screen: screens.find((screen) => screen.name === 'narrow desktop window'), finger: false, arrow: '#speed-down', held: 1000, speed: '241' },
+      { screen: screens.find((screen) => screen.name === 'desktop at 1'), finger: false, arrow: '#speed-up', held: 650, speed: '255' },
+    ];
+    for (const held of cases) {
+      await onScreen(held.screen, async ({ context }) => {
+        // The page's clock runs only when the test moves it on, once the game is open.
+        await context.clock.install();
+        const page = await openGame(context, site.url);
+        await page.clock.pauseAt(Date.now() + 60_000);
+        const box = await page.locator(held.arrow).boundingBox();
+        const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+        const session = held.finger ? await context.newCDPSession(page) : null;
+        if (held.finger) {
+          await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+        } else {
+          await page.mouse.move(x, y);
+          await page.mouse.down();
+        }
+        await page.clock.runFor(held.held);
+        if (held.finger) {
+          await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        } else {
+          await page.mouse.up();
+        }
+        await page.clock.runFor(1000);
+        assert.equal(await page.locator('#speed').inputValue(), held.speed, `${held.arrow} held ${held.held} ms on the ${held.screen.name}`);
+        assert.equal(await page.evaluate(() => window.valdrim.timer.interval), Number(held.speed));
+      });
+    }
+  });
+
+  test('the first question takes a tap before the engine has loaded', kTimeout, () => onScreen(phone, async ({ context }) => {
+    const page = context.pages()[0] ?? (await context.newPage());
+    let release;
+    const held = new Promise((resolve) => {
+      release = resolve;
+    });
+    await page.route('**/valdrim.wasm', async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(site.url, { waitUntil: 'commit' });
+    await page.locator('dialog.box[open]').getByRole('button', { name: 'No' }).tap();
+    release();
+    await page.locator('dialog.box[open] .message').waitFor();
+    assert.match(await page.locator('dialog.box[open] .message').textContent(), /^This is a good way/);
+    await answerBox(page, 'OK');
+    await page.locator('#main-window').waitFor({ state: 'visible' });
+    assert.equal(await page.locator('#start').textContent(), 'Start');
+  }));
 });
