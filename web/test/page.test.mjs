@@ -3,10 +3,12 @@
 // Start, the restore keys, and a picture of a battle.
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { extname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { answerBox, digitBox, launchBrowser, openGame, playBattles, recorded, screenshotDir, serveSite, simulatedTrace, typeDigits } from './browser.mjs';
+import { answerBox, digitBox, launchBrowser, openGame, playBattles, recorded, screenshotDir, serveSite, simulatedTrace, siteDir, typeDigits } from './browser.mjs';
 
 let site;
 let browser;
@@ -129,7 +131,64 @@ const kAnswers = [
   { name: 'a click on No', press: (page) => page.locator('dialog.box[open]').getByRole('button', { name: 'No' }).click(), chinese: false },
 ];
 
+// Serves the built site as a slow connection may deliver it: index.html up to
+// the end of the first question, then, once `release` is called, the rest.
+async function serveHalting() {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png', '.css': 'text/css' };
+  let release;
+  const released = new Promise((resolve) => {
+    release = resolve;
+  });
+  const server = createServer(async (request, response) => {
+    const path = new URL(request.url, 'http://localhost').pathname;
+    const file = join(siteDir, path === '/' ? 'index.html' : path);
+    const body = await readFile(file).catch(() => null);
+    if (body === null) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
+    if (path !== '/') {
+      response.end(body);
+      return;
+    }
+    const text = String(body);
+    const cut = text.indexOf('</dialog>', text.indexOf('id="first-question"')) + '</dialog>'.length;
+    response.write(text.slice(0, cut));
+    await released;
+    response.end(text.slice(cut));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, release, close: () => new Promise((resolve) => server.close(resolve)) };
+}
+
 describe('the first question answers exactly what the player chose, whenever', () => {
+  test('the page painted up to the question and no further: keys wait for the question, which then takes them', kTimeout, async () => {
+    const halting = await serveHalting();
+    const page = await browser.context.newPage();
+    try {
+      await page.goto(halting.url, { waitUntil: 'commit' });
+      await page.locator('#first-question').waitFor({ state: 'attached' });
+      // Painted, and not shown before its script has made it modal with the focus on Yes.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      assert.equal(await page.locator('#first-question').isVisible(), false);
+      await page.keyboard.press('Tab');
+      await page.keyboard.press('Enter');
+      halting.release();
+      const question = page.locator('dialog.box[open]');
+      await question.waitFor();
+      assert.equal(await question.evaluate((box) => box.matches(':modal') && document.activeElement === box.querySelector('button[value=yes]')), true);
+      await page.keyboard.press('Tab');
+      await page.keyboard.press('Enter');
+      const help = page.locator('dialog.box[open] .message');
+      await help.waitFor();
+      assert.match(await help.textContent(), /^This is a good way/);
+    } finally {
+      await page.close();
+      await halting.close();
+    }
+  });
+
   for (const moment of kMoments) {
     for (const answer of kAnswers) {
       test(`${answer.name}, ${moment.name}`, kTimeout, async () => {
