@@ -6,7 +6,8 @@
 //   node web/bench/tick-rate.mjs [seconds per run, default 6] [rounds, default 2] [phone]
 //
 // With `phone` the browser is a portrait phone, 360 x 740 at device scale 3
-// with touch, and the floors are drawn at the zoom of the game's arena there.
+// with touch, where the game is laid out for the phone, and the floors are
+// zoomed so that their text is as large as the game's there.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -176,13 +177,15 @@ for (const site of sites) {
 const kPhone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, touch: true, nativeScale: true };
 const browser = await launchBrowser({ serviceWorkers: 'block', ...(onPhone ? kPhone : {}) });
 await browser.context.route('**/floor.html*', (route) => route.fulfill({ body: floorHtml, contentType: 'text/html' }));
-// The zoom the game picks in this browser, for the floors to match it.
+// The zoom the game picks in this browser, for the floors to match it; on a
+// phone, the zoom of its text.
 async function gameZoom(context, url) {
   const page = await context.newPage();
   await page.goto(url);
   const zoom = await page.evaluate(() => {
-    const arena = getComputedStyle(document.documentElement).getPropertyValue('--arena-zoom');
-    return document.documentElement.classList.contains('phone') ? arena : document.body.style.zoom || '1';
+    const root = document.documentElement;
+    // The window's text is 12 of its pixels.
+    return root.classList.contains('phone') ? String(Number.parseFloat(getComputedStyle(root).fontSize) / 12) : document.body.style.zoom || '1';
   });
   await page.close();
   return zoom;

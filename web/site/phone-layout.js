@@ -130,13 +130,14 @@ export class PhoneLayout {
 
     // Columns: the captions as wide as the widest, the values as seven digits,
     // the bars the rest, each a whole number of device pixels. A bar is zoomed
-    // as far as its column allows, a block shorter than its row at most.
+    // as far as its column allows, a block shorter than its row at most, and
+    // about as large as on a desktop: every tick draws some bars anew.
     const side = wide ? snapDown((inner - sideGap) / 2) : inner;
     const captionWidth = snapUp(Math.max(...this.sideTables.flatMap((table) => [...table.querySelectorAll('.caption')].map((caption) => caption.getBoundingClientRect().width))));
     const font = row >= kLargeTextRow ? 16 : 14;
     const valueWidth = snapUp(font * 3.6);
     const barCell = Math.max(0, side - captionWidth - valueWidth - 2 * gap);
-    const barBlocks = Math.max(1, Math.min(Math.floor((barCell * scale) / kBarWidth + 1e-6), Math.floor((row * scale) / kBarHeight + 1e-6) - 1));
+    const barBlocks = Math.max(1, Math.min(Math.floor((barCell * scale) / kBarWidth + 1e-6), Math.floor((row * scale) / kBarHeight + 1e-6) - 1, Math.round(scale)));
     this.root.style.setProperty('--bar-zoom', String(barBlocks / scale));
     set('--bar-top', snapDown((row - (kBarHeight * barBlocks) / scale) / 2));
     for (const table of this.sideTables) table.style.gridTemplateColumns = `${captionWidth}px ${valueWidth}px ${barCell}px`;
