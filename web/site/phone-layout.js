@@ -50,8 +50,18 @@ export class PhoneLayout {
   gather() {
     const { fighters, strip, sides, status, controls } = this.parts;
     this.scene.append(strip, ...fighters);
+    // A value and a bar stand each in a cell of their own, out of the flow of
+    // the table, so that a tick lays out that cell alone; rows without a bar
+    // give the value the bar's column too.
+    const cell = (className, content, row, fromColumn, toColumn) => {
+      const made = division(className, content);
+      made.style.gridArea = `${row + 1} / ${fromColumn} / ${row + 2} / ${toColumn}`;
+      return made;
+    };
     sides.forEach((rows, side) => {
-      this.sideTables[side].append(...rows.flatMap(({ caption, value, bar }) => (bar ? [caption, value, division('bar-cell', bar)] : [caption, value])));
+      this.sideTables[side].append(...rows.flatMap(({ caption, value, bar }, row) => (bar
+        ? [caption, cell('value-cell', value, row, 2, 3), cell('bar-cell', bar, row, 3, 4)]
+        : [caption, cell('value-cell', value, row, 2, 4)])));
     });
     this.controls.append(...controls);
     this.client.append(this.arena, this.stats, status, this.controls);
