@@ -40,6 +40,7 @@ export class PhoneLayout {
     this.arena = division('arena', this.scene);
     this.sideTables = sides.map(() => division('side-stats'));
     this.stats = division('stats', ...this.sideTables);
+    this.statusSlot = division('status-slot');
     this.controls = division('phone-controls');
     // The window's own order, taken when the phone layout takes its elements.
     this.windowOrder = null;
@@ -63,8 +64,9 @@ export class PhoneLayout {
         ? [caption, cell('value-cell', value, row, 2, 3), cell('bar-cell', bar, row, 3, 4)]
         : [caption, cell('value-cell', value, row, 2, 4)])));
     });
+    this.statusSlot.append(status);
     this.controls.append(...controls);
-    this.client.append(this.arena, this.stats, status, this.controls);
+    this.client.append(this.arena, this.stats, this.statusSlot, this.controls);
   }
 
   // Lays the window out for a phone or as the window itself; the battle and the
@@ -77,7 +79,7 @@ export class PhoneLayout {
         this.gather();
       } else {
         this.client.append(...this.windowOrder);
-        for (const group of [this.arena, this.stats, this.controls]) group.remove();
+        for (const group of [this.arena, this.stats, this.statusSlot, this.controls]) group.remove();
         for (const table of this.sideTables) table.replaceChildren();
         this.root.classList.remove('wide');
       }
