@@ -42,6 +42,7 @@ const std::array<std::array<const char*, 2>, kTexts> kShareTexts = {{
     {"Link", "連結"},
     {"The link was copied.", "連結已複製。"},
     {"The clipboard cannot be written here: select the text and copy it.", "這裡無法寫入剪貼簿：請選取文字後複製。"},
+    {"Champions and replays", "冠軍與重播"},
 }};
 
 }  // namespace

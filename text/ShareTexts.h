@@ -34,6 +34,7 @@ enum class ShareText {
   ReplayLink,             // the caption of a replay's link
   LinkCopied,             // said once a replay's link is on the clipboard
   CopyByHand,             // said when the clipboard cannot be written
+  PanelToggle,            // the button that unfolds the panel where the game fills the screen
   Count,
 };
 

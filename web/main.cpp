@@ -70,7 +70,7 @@ std::string SharePanelTexts(Language language) {
       {"replayLink", ShareText::ReplayLink},     {"copied", ShareText::Copied},
       {"linkCopied", ShareText::LinkCopied},     {"copyByHand", ShareText::CopyByHand},
       {"replayShowing", ShareText::ReplayShowing}, {"replayEnded", ShareText::ReplayEnded},
-      {"championCode", ShareText::ChampionCaption},
+      {"championCode", ShareText::ChampionCaption}, {"panelToggle", ShareText::PanelToggle},
   };
   std::string json = "{";
   for (const auto& [name, text] : named) {

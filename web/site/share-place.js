@@ -1,15 +1,19 @@
 // Places the share panel in the room the windows leave: beside them or below
 // them (the main window, and the digit dialog while it is open), whichever room
-// is larger, never over them. The panel keeps the page's own
-// scale, whatever zoom the windows have.
+// is larger, never over them. Where they leave no room (the phone layout fills
+// the screen), the panel lies over them, folded to its button in the top right
+// corner until unfolded. The panel keeps the page's own scale, whatever zoom
+// the windows have.
 
 const kGap = 8;
 // Narrower than this, the room beside a window is no place for the panel's buttons.
 const kNarrowest = 150;
 // On touch screens the speed box's down arrow reaches this far below the main window.
 const kArrowReach = 24;
+// Lower than this, the room below a window is no place for the panel.
+const kLowest = 120;
 
-export function placePanel(panel, windows) {
+export function placePanel(panel, windows, unfolded) {
   panel.style.zoom = String(1 / (panel.parentElement?.currentCSSZoom ?? 1));
   const rects = windows.map((shown) => shown.getBoundingClientRect());
   const rect = { right: Math.max(...rects.map((each) => each.right)), bottom: Math.max(...rects.map((each) => each.bottom)) };
@@ -19,12 +23,24 @@ export function placePanel(panel, windows) {
   const belowTop = rect.bottom + reach + kGap;
   const below = innerHeight - belowTop - kGap;
   const besideFits = beside >= kNarrowest && beside * innerHeight >= below * innerWidth;
+  const over = !besideFits && below < kLowest;
+  panel.classList.toggle('over', over);
+  panel.classList.toggle('folded', over && !unfolded);
+  panel.classList.toggle('beside', besideFits);
+  panel.style.right = '';
+  if (over) {
+    panel.style.left = unfolded ? `${kGap}px` : 'auto';
+    panel.style.right = `${kGap}px`;
+    panel.style.top = `${kGap}px`;
+    panel.style.maxWidth = `${innerWidth - 2 * kGap}px`;
+    panel.style.maxHeight = `${innerHeight - 2 * kGap}px`;
+    return;
+  }
   const place = besideFits
     ? { left: rect.right + kGap, top: kGap, width: beside, height: innerHeight - 2 * kGap }
-    : { left: kGap, top: belowTop, width: innerWidth - 2 * kGap, height: Math.max(below, 0) };
+    : { left: kGap, top: belowTop, width: innerWidth - 2 * kGap, height: below };
   panel.style.left = `${place.left}px`;
   panel.style.top = `${place.top}px`;
   panel.style.maxWidth = `${place.width}px`;
   panel.style.maxHeight = `${place.height}px`;
-  panel.classList.toggle('beside', besideFits);
 }

@@ -42,6 +42,14 @@ export class SharePanel {
   build() {
     const panel = made('section', { id: 'share-panel', attributes: { popover: 'manual', 'aria-labelledby': 'kept-caption' } });
     this.panel = panel;
+    // Where the game fills the screen the panel lies over it, folded to this button until asked for.
+    this.toggle = made('button', { id: 'share-toggle', parent: panel, attributes: { type: 'button', 'aria-expanded': 'false' } });
+    this.unfolded = false;
+    this.toggle.addEventListener('click', () => {
+      this.unfolded = !this.unfolded;
+      this.toggle.setAttribute('aria-expanded', String(this.unfolded));
+      this.place();
+    });
     this.replayState = made('p', { id: 'replay-state', parent: panel, attributes: { role: 'status' } });
     this.replayState.hidden = true;
 
@@ -83,6 +91,7 @@ export class SharePanel {
 
   showPanel(texts) {
     this.texts = texts;
+    this.toggle.textContent = texts.panelToggle;
     this.copyButtons.forEach((button, side) => {
       button.textContent = `${texts.copyChampion} (${kSides[side]})`;
     });
@@ -198,6 +207,9 @@ export class SharePanel {
     if (this.panel.parentElement !== host) {
       if (this.panel.matches(':popover-open')) this.panel.hidePopover();
       host.append(this.panel);
+      // The dialog opening or closing is what the player looks at: a panel over it folds.
+      this.unfolded = false;
+      this.toggle.setAttribute('aria-expanded', 'false');
     }
     if (!this.panel.matches(':popover-open')) this.panel.showPopover();
     this.panel.classList.toggle('with-dialog', this.dialog.open);
@@ -206,7 +218,9 @@ export class SharePanel {
   }
 
   place() {
-    if (this.texts !== null) placePanel(this.panel, this.dialog.open ? [this.mainWindow, this.dialog] : [this.mainWindow]);
+    if (this.texts !== null) {
+      placePanel(this.panel, this.dialog.open ? [this.mainWindow, this.dialog] : [this.mainWindow], this.unfolded);
+    }
   }
 
   // Whether an element lies in the panel: its keys are not the main window's.

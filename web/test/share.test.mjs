@@ -81,12 +81,25 @@ async function stopAtTick(page, ticks) {
 }
 
 async function shared(page, button) {
+  await unfoldPanel(page);
   await page.evaluate(() => {
     document.getElementById('shared-link').value = '';
   });
   await page.locator(button).click();
   await page.waitForFunction(() => document.getElementById('shared-link').value !== '');
   return { code: await page.locator('#shared-code').inputValue(), link: await page.locator('#shared-link').inputValue() };
+}
+
+// Where the game fills the screen, the panel lies over it folded to its button: unfolds it.
+async function unfoldPanel(page) {
+  const toggle = page.locator('#share-toggle');
+  if (await toggle.isVisible() && await toggle.getAttribute('aria-expanded') === 'false') await toggle.click();
+}
+
+// Folds the panel back to its button, where it lies over the game.
+async function foldPanel(page) {
+  const toggle = page.locator('#share-toggle');
+  if (await toggle.isVisible() && await toggle.getAttribute('aria-expanded') === 'true') await toggle.click();
 }
 
 // The note under the shared link, once the clipboard has answered.
@@ -214,6 +227,7 @@ describe('the share panel as the player sees it', () => {
         await noteSays(page, chinese ? '連結已複製。' : 'The link was copied.');
         await assertBesideTheWindow(page, '#main-window');
         writeFileSync(join(screenshotDir, `share-${name}.png`), await page.screenshot());
+        await foldPanel(page);
         await page.locator('#start').click();
         await untilDialog(page);
         await assertBesideTheWindow(page, '#digit-dialog');
@@ -232,13 +246,16 @@ describe('the share panel as the player sees it', () => {
 });
 
 // The panel lies wholly in the viewport and off the window, as far as the
-// phone's arrows reach below the main window; nothing of the page pans.
+// phone's arrows reach below the main window, or, where the game fills the
+// screen, over it, unfolded from its button; nothing of the page pans.
 async function assertBesideTheWindow(page, windowSelector) {
   const fit = await page.evaluate((selector) => {
-    const panel = document.getElementById('share-panel').getBoundingClientRect();
+    const element = document.getElementById('share-panel');
+    const panel = element.getBoundingClientRect();
     const shown = document.querySelector(selector).getBoundingClientRect();
     const reach = document.documentElement.classList.contains('touch') && selector === '#main-window' ? 24 : 0;
-    const apart = panel.left >= shown.right || panel.top >= shown.bottom + reach;
+    const over = element.classList.contains('over');
+    const apart = over || panel.left >= shown.right || panel.top >= shown.bottom + reach;
     const inside = panel.left >= 0 && panel.top >= 0 && panel.right <= innerWidth && panel.bottom <= innerHeight;
     const root = document.documentElement;
     return { apart, inside, pans: root.scrollWidth > root.clientWidth || root.scrollHeight > root.clientHeight };
