@@ -1,8 +1,9 @@
 // Places the share panel in the room the windows leave: beside them or below
 // them (the main window, and the digit dialog while it is open), whichever room
 // is larger, never over them. Where they leave no room (the phone layout fills
-// the screen), the panel lies over them, folded to its button in the top right
-// corner until unfolded. The panel keeps the page's own scale, whatever zoom
+// the screen), the panel lies over them, folded to its button until unfolded:
+// the button sits in the title bar of the topmost window, at its right end
+// (left of the dialog's close box), where it covers nothing the game shows. The panel keeps the page's own scale, whatever zoom
 // the windows have.
 
 const kGap = 8;
@@ -12,6 +13,8 @@ const kNarrowest = 150;
 const kArrowReach = 24;
 // Lower than this, the room below a window is no place for the panel.
 const kLowest = 120;
+// The folded panel's button keeps this far inside a title bar.
+const kTitleInset = 2;
 
 export function placePanel(panel, windows, unfolded) {
   panel.style.zoom = String(1 / (panel.parentElement?.currentCSSZoom ?? 1));
@@ -29,13 +32,27 @@ export function placePanel(panel, windows, unfolded) {
   panel.classList.toggle('beside', besideFits);
   panel.style.right = '';
   if (over) {
-    panel.style.left = unfolded ? `${kGap}px` : 'auto';
-    panel.style.right = `${kGap}px`;
-    panel.style.top = `${kGap}px`;
-    panel.style.maxWidth = `${innerWidth - 2 * kGap}px`;
-    panel.style.maxHeight = `${innerHeight - 2 * kGap}px`;
+    if (unfolded) {
+      Object.assign(panel.style, { left: `${kGap}px`, right: `${kGap}px`, top: `${kGap}px`, height: '' });
+      panel.style.maxWidth = `${innerWidth - 2 * kGap}px`;
+      panel.style.maxHeight = `${innerHeight - 2 * kGap}px`;
+      return;
+    }
+    const top = windows[windows.length - 1];
+    const bar = top.querySelector('.titlebar').getBoundingClientRect();
+    const close = top.querySelector('.titlebar button');
+    const end = close ? close.getBoundingClientRect().left : bar.right;
+    Object.assign(panel.style, {
+      left: 'auto',
+      right: `${innerWidth - end + kTitleInset}px`,
+      top: `${bar.top + kTitleInset}px`,
+      height: `${bar.height - 2 * kTitleInset}px`,
+      maxWidth: `${innerWidth - 2 * kGap}px`,
+      maxHeight: '',
+    });
     return;
   }
+  panel.style.height = '';
   const place = besideFits
     ? { left: rect.right + kGap, top: kGap, width: beside, height: innerHeight - 2 * kGap }
     : { left: kGap, top: belowTop, width: innerWidth - 2 * kGap, height: below };
