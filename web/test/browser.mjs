@@ -70,6 +70,23 @@ export async function launchBrowser({ deviceScaleFactor = 1, viewport = { width:
 }
 
 // Opens the page and answers the language prompt and the help message.
+// The laptop and the phone the keeping and sharing tests look at.
+export const laptopScreen = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1.25 };
+export const phoneScreen = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, touch: true };
+
+// Runs run(context) in a browser of its own that may use the clipboard, and
+// fails if the page reported an error meanwhile.
+export async function withClipboardBrowser(options, run) {
+  const browser = await launchBrowser(options);
+  try {
+    await browser.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    await run(browser.context);
+    assert.deepEqual(browser.errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
 export async function openGame(context, url, { chinese = false, query = '' } = {}) {
   const page = context.pages()[0] ?? (await context.newPage());
   await page.goto(url + query);

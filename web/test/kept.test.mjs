@@ -8,7 +8,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { answerBox, digitBox, launchBrowser, openGame, recorded, screenshotDir, serveSite, simulator, typeDigits } from './browser.mjs';
+import { answerBox, digitBox, laptopScreen, openGame, phoneScreen, recorded, screenshotDir, serveSite, simulator, typeDigits, withClipboardBrowser } from './browser.mjs';
 
 let site;
 
@@ -22,19 +22,6 @@ after(async () => {
 });
 
 const kTimeout = { timeout: 300_000 };
-const kLaptop = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1.25 };
-const kPhone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, touch: true };
-
-async function withBrowser(options, run) {
-  const browser = await launchBrowser(options);
-  try {
-    await browser.context.grantPermissions(['clipboard-read', 'clipboard-write']);
-    await run(browser.context);
-    assert.deepEqual(browser.errors, []);
-  } finally {
-    await browser.close();
-  }
-}
 
 // One battle from the start, fast, up to the dialog after it, its boxes answered.
 async function oneBattle(page, one, two) {
@@ -68,7 +55,7 @@ const columnOf = (page, side) => page.evaluate((column) => [...document.querySel
 
 describe('kept champions', () => {
   for (const chinese of [false, true]) {
-    test(`kept across a reload and brought back for the open column, ${chinese ? 'Chinese' : 'English'}`, kTimeout, () => withBrowser(kLaptop, async (context) => {
+    test(`kept across a reload and brought back for the open column, ${chinese ? 'Chinese' : 'English'}`, kTimeout, () => withClipboardBrowser(laptopScreen, async (context) => {
       let page = await openGame(context, site.url, { chinese, query: '?clock=1000&step=7&record' });
       assert.equal(await page.locator('#none-kept').textContent(), chinese ? '尚未保存冠軍' : 'No champion kept yet');
       await oneBattle(page, '0123456789', '9876543210');
@@ -107,7 +94,7 @@ describe('kept champions', () => {
 
   // Two champions kept, newest first, each the winner of one battle of these digits.
   const seeded = [['0000000000', '9999999999'], ['1212121212', '3434343434']].map((from) => ({ code: winnerCode(from), from }));
-  test('a kept champion comes back from its place in the list for the side asked', kTimeout, () => withBrowser(kLaptop, async (context) => {
+  test('a kept champion comes back from its place in the list for the side asked', kTimeout, () => withClipboardBrowser(laptopScreen, async (context) => {
     const page = context.pages()[0] ?? (await context.newPage());
     await page.goto(site.url);
     await page.evaluate((codes) => localStorage.setItem('valdrim.champions', `valdrim-champions 1\n1700000000000 ${codes[0]}\n1690000000000 ${codes[1]}\nend\n`), seeded.map(({ code }) => code));
@@ -124,7 +111,7 @@ describe('kept champions', () => {
     }
   }));
 
-  test('a stored text that does not read is set aside, reported once, and play goes on', kTimeout, () => withBrowser(kLaptop, async (context) => {
+  test('a stored text that does not read is set aside, reported once, and play goes on', kTimeout, () => withClipboardBrowser(laptopScreen, async (context) => {
     const page = context.pages()[0] ?? (await context.newPage());
     await page.goto(site.url);
     await page.evaluate(() => localStorage.setItem('valdrim.champions', 'valdrim-champions 1\n12 C0000\n'));
@@ -147,7 +134,7 @@ describe('kept champions', () => {
     assert.equal(await page.locator('#kept-list .kept-entry').count(), 1);
   }));
 
-  test('keeping off writes nothing, and stays off', kTimeout, () => withBrowser(kLaptop, async (context) => {
+  test('keeping off writes nothing, and stays off', kTimeout, () => withClipboardBrowser(laptopScreen, async (context) => {
     let page = await openGame(context, site.url, { query: '?clock=1000&step=7' });
     await page.locator('#keep-winners').uncheck();
     await oneBattle(page, '0123456789', '9876543210');
@@ -170,8 +157,8 @@ describe('champion codes pasted', () => {
     { name: 'a changed character', change: (code) => code.slice(0, 9) + (code[9] === 'X' ? 'Y' : 'X') + code.slice(10), message: 'This champion code is damaged: a character is wrong or missing. Nothing was changed.' },
     { name: 'cut short', change: (code) => code.slice(0, -2), message: 'This champion code is damaged: a character is wrong or missing. Nothing was changed.' },
   ];
-  for (const [screenName, screen] of [['laptop', kLaptop], ['phone', kPhone]]) {
-    test(`on a ${screenName}`, kTimeout, () => withBrowser(screen, async (context) => {
+  for (const [screenName, screen] of [['laptop', laptopScreen], ['phone', phoneScreen]]) {
+    test(`on a ${screenName}`, kTimeout, () => withClipboardBrowser(screen, async (context) => {
       const page = await openGame(context, site.url, { query: '?clock=1000&step=7&record' });
       await oneBattle(page, '0123456789', '9876543210');
       const winner = await winnerSide(page);

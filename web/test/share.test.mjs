@@ -8,7 +8,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { answerBox, digitBox, launchBrowser, openGame, recorded, screenshotDir, serveSite, simulator, typeDigits } from './browser.mjs';
+import { answerBox, digitBox, laptopScreen, openGame, phoneScreen, recorded, screenshotDir, serveSite, simulator, typeDigits, withClipboardBrowser } from './browser.mjs';
 
 let site;
 
@@ -22,19 +22,6 @@ after(async () => {
 });
 
 const kTimeout = { timeout: 300_000 };
-const kLaptop = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1.25 };
-const kPhone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, touch: true };
-
-async function withBrowser(options, run) {
-  const browser = await launchBrowser(options);
-  try {
-    await browser.context.grantPermissions(['clipboard-read', 'clipboard-write']);
-    await run(browser.context);
-    assert.deepEqual(browser.errors, []);
-  } finally {
-    await browser.close();
-  }
-}
 
 function simulatedReplay(code, chinese = false) {
   const output = execFileSync(simulator, ['--trace', '--lang', chinese ? 'zh' : 'en', '--replay', code], { encoding: 'utf8' });
@@ -120,7 +107,7 @@ async function untilReplayEnded(page, chinese) {
 // The link played in a browser of its own, recorded, at the fastest speed, to its end.
 async function replayed(link, { chinese = false, screenshot } = {}) {
   let lines;
-  await withBrowser(kLaptop, async (context) => {
+  await withClipboardBrowser(laptopScreen, async (context) => {
     const page = await openGame(context, `${link}&record`, { chinese });
     await page.locator('#speed').fill('1');
     await page.locator('#replay-state').waitFor();
@@ -134,7 +121,7 @@ async function replayed(link, { chinese = false, screenshot } = {}) {
 }
 
 describe('replay links', () => {
-  test('the whole run and the last battle replay in a fresh browser as played, and as valdrim-sim --replay plays them', kTimeout, () => withBrowser(kLaptop, async (context) => {
+  test('the whole run and the last battle replay in a fresh browser as played, and as valdrim-sim --replay plays them', kTimeout, () => withClipboardBrowser(laptopScreen, async (context) => {
     const page = await openGame(context, site.url, { query: '?clock=1000&step=7&record' });
     await playBattles(page, 2, ['0123456789', '9876543210', '5555555555']);
     const played = await recorded(page);
@@ -154,12 +141,12 @@ describe('replay links', () => {
     assert.ok(lastBattle.length > 50 && lastBattle.length < played.length, `${lastBattle.length} lines of the run's ${played.length}`);
   }));
 
-  test('Stop pauses a replay and Start resumes it; the viewer\'s keys do not reach it; Chinese', kTimeout, () => withBrowser(kLaptop, async (context) => {
+  test('Stop pauses a replay and Start resumes it; the viewer\'s keys do not reach it; Chinese', kTimeout, () => withClipboardBrowser(laptopScreen, async (context) => {
     const page = await openGame(context, site.url, { chinese: true, query: '?clock=5000&step=3&record' });
     await playBattles(page, 1, ['1111111111', '2222222222']);
     const played = await recorded(page);
     const { link, code } = await shared(page, '#share-run');
-    await withBrowser(kLaptop, async (viewer) => {
+    await withClipboardBrowser(laptopScreen, async (viewer) => {
       const replay = await openGame(viewer, `${link}&record`, { chinese: true });
       await replay.locator('#speed').fill('40');
       assert.equal(await replay.locator('#replay-state').textContent(), '重播');
@@ -186,7 +173,7 @@ describe('replay links', () => {
     { name: 'not a code', code: () => 'hello' },
     { name: 'a champion code', code: ({ champion }) => champion },
   ];
-  test('a damaged or foreign code says so once, plays nothing, and the game plays as usual', kTimeout, () => withBrowser(kLaptop, async (context) => {
+  test('a damaged or foreign code says so once, plays nothing, and the game plays as usual', kTimeout, () => withClipboardBrowser(laptopScreen, async (context) => {
     const output = execFileSync(simulator, ['--codes', '--quiet', '--clock', '1000', '0000000000', '9999999999'], { encoding: 'utf8' });
     const codes = { replay: /^replay (\S+)$/m.exec(output)[1], champion: /^champion (\S+)$/m.exec(output)[1] };
     for (const { name, code } of damaged) {
@@ -216,11 +203,11 @@ describe('replay links', () => {
 });
 
 describe('the share panel as the player sees it', () => {
-  const screens = [['laptop', kLaptop], ['phone', kPhone]];
+  const screens = [['laptop', laptopScreen], ['phone', phoneScreen]];
   for (const [screenName, screen] of screens) {
     for (const chinese of [false, true]) {
       const name = `${screenName}-${chinese ? 'zh' : 'en'}`;
-      test(name, kTimeout, () => withBrowser(screen, async (context) => {
+      test(name, kTimeout, () => withClipboardBrowser(screen, async (context) => {
         const page = await openGame(context, site.url, { chinese, query: '?clock=5000000&step=333&record' });
         await playBattles(page, 1, ['9182736450', '5647382910']);
         const { link } = await shared(page, '#share-battle');
@@ -233,7 +220,7 @@ describe('the share panel as the player sees it', () => {
         await assertBesideTheWindow(page, '#digit-dialog');
         writeFileSync(join(screenshotDir, `share-${name}-dialog.png`), await page.screenshot());
         if (screen.touch) {
-          await withBrowser(screen, async (viewer) => {
+          await withClipboardBrowser(screen, async (viewer) => {
             const replay = await openGame(viewer, link, { chinese });
             assert.equal(await replay.locator('#replay-state').textContent(), chinese ? '重播' : 'Replay');
             await replay.locator('#start').tap();
