@@ -55,6 +55,8 @@ ReadChampion ReadChampionCode(std::string_view text) {
   return {CodeProblem::None, c};
 }
 
+bool ReadsAsChampion(std::string_view text) { return ReadChampionCode(text).problem == CodeProblem::None; }
+
 bool LooksLikeChampionCode(std::string_view text) {
   size_t at = text.find_first_not_of(" \t\r\n");
   if (at == std::string_view::npos || text.size() - at < 2) return false;

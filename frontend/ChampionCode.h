@@ -26,6 +26,8 @@ struct ReadChampion {
   Champion champion;  // when there is no problem
 };
 ReadChampion ReadChampionCode(std::string_view text);
+// Whether text is a champion's code that reads: what a kept list takes.
+bool ReadsAsChampion(std::string_view text);
 
 // Whether text looks meant as a champion's code (its kind's letter and version
 // digit first), so that a paste of it is read as one rather than as typing.

@@ -9,8 +9,6 @@ namespace vald {
 
 namespace {
 
-bool ReadsAsChampion(std::string_view code) { return ReadChampionCode(code).problem == CodeProblem::None; }
-
 // "Level %1 %2, won %3" with the level and class filled in; the page writes the time.
 std::string EntryLabel(const Game& game, const Champion& champion) {
   std::string label = ShareTextOf(game.language(), ShareText::KeptEntry);

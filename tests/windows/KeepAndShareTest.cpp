@@ -30,8 +30,6 @@
 namespace vald::test {
 namespace {
 
-bool ReadsAsChampion(std::string_view code) { return ReadChampionCode(code).problem == CodeProblem::None; }
-
 // The action of the main window's context menu, opened at a point of the window, with the text.
 void ChooseFromWindowMenu(Windows& w, QPoint at, const QString& text) {
   bool chosen = false;

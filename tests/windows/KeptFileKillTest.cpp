@@ -14,8 +14,6 @@
 namespace vald {
 namespace {
 
-bool ReadsAsChampion(std::string_view code) { return ReadChampionCode(code).problem == CodeProblem::None; }
-
 // The champions in the file as it is now, read without setting anything aside;
 // -1 while there is no whole list (no file yet).
 int KeptNow(const QString& path) {

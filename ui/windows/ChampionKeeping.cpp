@@ -9,8 +9,7 @@ namespace vald {
 
 QString ChampionKeeping::Load() {
   if (path_.isEmpty()) return {};
-  LoadedChampions loaded = LoadKeptChampions(
-      path_, [](std::string_view code) { return ReadChampionCode(code).problem == CodeProblem::None; });
+  LoadedChampions loaded = LoadKeptChampions(path_, ReadsAsChampion);
   kept_ = std::move(loaded.champions);
   return loaded.setAsidePath;
 }
