@@ -1,20 +1,25 @@
 // Where the page's main thread spends a battle: a Chromium performance trace
 // (the DevTools timeline categories) of one battle of 94 actions, from OK to the
 // result box, at speed 1, or of its first four seconds at another speed, summed
-// by kind of work. With "floor" after the speed, the floor page (floor.html)
-// instead, for as long. Writes the trace for DevTools as profile.json beside
-// the screenshots.
+// by kind of work, and the time the other threads (raster, compositor, display)
+// were busy meanwhile. With "floor" after the speed, the floor page (floor.html)
+// with the window's stat rows instead, for as long. With "phone", on a portrait
+// phone (360 x 740 at device scale 3, touch), where the game is laid out for the
+// phone and the floor puts its rows where the phone layout does. Writes the
+// trace for DevTools as profile.json beside the screenshots.
 //
-//   node web/bench/profile.mjs [speed, default 1] [floor]
+//   node web/bench/profile.mjs [speed, default 1] [floor] [phone]
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { launchBrowser, openGame, screenshotDir, serveSite, typeDigits } from '../test/browser.mjs';
+import { gameLayout } from './game-layout.mjs';
 
 // The timeline's events, grouped as DevTools groups them.
 const speed = process.argv[2] ?? '1';
-const floor = process.argv[3] === 'floor';
+const floor = process.argv.slice(3).includes('floor');
+const onPhone = process.argv.slice(3).includes('phone');
 const floorHtml = readFileSync(join(fileURLToPath(import.meta.url), '../floor.html'));
 
 const kinds = {
@@ -26,14 +31,21 @@ const kinds = {
 };
 
 const site = await serveSite();
-const browser = await launchBrowser();
+const kPhone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, touch: true, nativeScale: true };
+// With no service worker, as in tick-rate.mjs: the floor page is put in by routing,
+// which a service worker would pass by.
+const browser = await launchBrowser({ serviceWorkers: 'block', ...(onPhone ? kPhone : {}) });
 try {
   let page;
   if (floor) {
     await browser.context.route('**/floor.html*', (route) => route.fulfill({ body: floorHtml, contentType: 'text/html' }));
+    // At the zoom the page takes in the same window; on a phone, with its
+    // rows where the game's phone layout puts them.
+    const { zoom, phone } = await gameLayout(browser.context, site.url);
     page = await browser.context.newPage();
-    // At the zoom the page takes in the same window.
-    await page.goto(`${site.url}floor.html?zoom=2`);
+    await page.goto(`${site.url}floor.html?zoom=${zoom}&rows${phone ? `&phone=${encodeURIComponent(JSON.stringify(phone))}` : ''}`);
+    // The page's own loading settles first.
+    await page.waitForTimeout(1000);
   } else {
     page = await openGame(browser.context, site.url, { query: '?clock=1000&step=7' });
     await page.locator('#speed').fill(speed);
@@ -96,6 +108,26 @@ try {
     console.log(`${kind.padEnd(8)} ${(time / 1000).toFixed(0).padStart(6)} ms  ${((time / total) * 100).toFixed(1).padStart(5)}%`);
   }
   console.log(`frames: ${frames.length}, ${(frameTime / 1000).toFixed(0)} ms, ${(frameTime / 1000 / frames.length).toFixed(2)} ms each`);
+  // The other threads' busy time: their events' spans, nested ones counted once.
+  const threadNames = new Map(events.filter((event) => event.name === 'thread_name').map((event) => [`${event.pid}:${event.tid}`, event.args.name]));
+  const spans = new Map();
+  for (const event of events) {
+    const thread = `${event.pid}:${event.tid}`;
+    if (event.ph !== 'X' || main.has(thread) || event.ts < start || event.ts > end) continue;
+    const name = (threadNames.get(thread) ?? 'other').replace(/\d+$/, '');
+    if (!spans.has(name)) spans.set(name, []);
+    spans.get(name).push([event.ts, event.ts + event.dur]);
+  }
+  for (const [name, list] of [...spans.entries()].sort()) {
+    list.sort((a, b) => a[0] - b[0]);
+    let covered = 0;
+    let reach = -Infinity;
+    for (const [from, to] of list) {
+      if (to > reach) covered += to - Math.max(from, reach);
+      reach = Math.max(reach, to);
+    }
+    if (covered >= 1000) console.log(`${name.padEnd(24)} ${(covered / 1000).toFixed(0).padStart(6)} ms`);
+  }
   console.log('largest self times:');
   for (const [name, time] of [...byName.entries()].sort((a, b) => b[1] - a[1]).slice(0, 12)) {
     console.log(`  ${name.padEnd(40)} ${(time / 1000).toFixed(1).padStart(8)} ms`);

@@ -7,12 +7,15 @@
 //
 // With `phone` the browser is a portrait phone, 360 x 740 at device scale 3
 // with touch, where the game is laid out for the phone, and the floors are
-// zoomed so that their text is as large as the game's there.
+// zoomed so that their text is as large as the game's there; a third floor,
+// floor+phone, lays its rows, fighters and status line out where the phone
+// layout does, at its sizes.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { answerBox, launchBrowser, openGame, serveSite, siteDir, typeDigits } from '../test/browser.mjs';
+import { gameLayout } from './game-layout.mjs';
 
 const seconds = Number(process.argv[2] ?? 6);
 const rounds = Number(process.argv[3] ?? 2);
@@ -75,11 +78,12 @@ async function busyShare(page, running) {
   return wall > 0 ? busy / wall : 0;
 }
 
-// The floor, or with `withRows` the floor that also shows a tick's changes in
-// the window's stat rows.
-async function measureFloor(context, url, zoom, withRows = false) {
+// The floor, or with `rows` ('&rows', or '&rows&phone=LAYOUT') the floor that
+// also shows a tick's changes in the window's stat rows, or in the phone
+// layout's.
+async function measureFloor(context, url, zoom, rows = '') {
   const page = await context.newPage();
-  await page.goto(`${url}floor.html?zoom=${zoom}${withRows ? '&rows' : ''}`);
+  await page.goto(`${url}floor.html?zoom=${zoom}${rows}`);
   await restMouseOn(page, '#client');
   await page.evaluate(() => window.floor.start(1));
   // Looked at as often as the page is.
@@ -177,28 +181,16 @@ for (const site of sites) {
 const kPhone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, touch: true, nativeScale: true };
 const browser = await launchBrowser({ serviceWorkers: 'block', ...(onPhone ? kPhone : {}) });
 await browser.context.route('**/floor.html*', (route) => route.fulfill({ body: floorHtml, contentType: 'text/html' }));
-// The zoom the game picks in this browser, for the floors to match it; on a
-// phone, the zoom of its text.
-async function gameZoom(context, url) {
-  const page = await context.newPage();
-  await page.goto(url);
-  const zoom = await page.evaluate(() => {
-    const root = document.documentElement;
-    // The window's text is 12 of its pixels.
-    return root.classList.contains('phone') ? String(Number.parseFloat(getComputedStyle(root).fontSize) / 12) : document.body.style.zoom || '1';
-  });
-  await page.close();
-  return zoom;
-}
-
 const results = { floor: [], 'floor+rows': [] };
+if (onPhone) results['floor+phone'] = [];
 for (const site of sites) results[site.name] = [];
 try {
-  const zoom = await gameZoom(browser.context, sites[0].server.url);
+  const { zoom, phone } = await gameLayout(browser.context, sites[0].server.url);
   const measures = [
     ...sites.map((site) => [site.name, () => measurePage(browser.context, site.server.url)]),
     ['floor', () => measureFloor(browser.context, sites[0].server.url, zoom)],
-    ['floor+rows', () => measureFloor(browser.context, sites[0].server.url, zoom, true)],
+    ['floor+rows', () => measureFloor(browser.context, sites[0].server.url, zoom, '&rows')],
+    ...(phone ? [['floor+phone', () => measureFloor(browser.context, sites[0].server.url, zoom, `&rows&phone=${encodeURIComponent(JSON.stringify(phone))}`)]] : []),
   ];
   // The machine's speed drifts within a run: each round starts one measurement
   // later than the round before, so that no site always comes first.
@@ -234,6 +226,10 @@ for (const site of sites) {
 }
 // What the floor pays to show a tick's values, bars and places as the window
 // does, and each site against that fuller floor.
-const rowsRate = mean(results['floor+rows'].map((r) => r.rate));
-console.log(`floor+rows: the floor with the window's stat rows; speed 1 of it: ${sites.map((site) =>
-  `${site.name} ${(mean(results[site.name].map((r) => r.rate)) / rowsRate).toFixed(2)}`).join(', ')}`);
+const ofFloor = (floorName, what) => {
+  const floorRate = mean(results[floorName].map((r) => r.rate));
+  console.log(`${floorName}: the floor with ${what}; speed 1 of it: ${sites.map((site) =>
+    `${site.name} ${(mean(results[site.name].map((r) => r.rate)) / floorRate).toFixed(2)}`).join(', ')}`);
+};
+ofFloor('floor+rows', "the window's stat rows");
+if (onPhone) ofFloor('floor+phone', "the stat rows, fighters and status line where the phone layout puts them");
