@@ -2,22 +2,11 @@
 
 #include "frontend/ChampionCode.h"
 #include "frontend/JsonString.h"
+#include "frontend/KeptEntryLabel.h"
 #include "text/ShareTexts.h"
 #include "web/SharePage.h"
 
 namespace vald {
-
-namespace {
-
-// "Level %1 %2, won %3" with the level and class filled in; the page writes the time.
-std::string EntryLabel(const Game& game, const Champion& champion) {
-  std::string label = ShareTextOf(game.language(), ShareText::KeptEntry);
-  label.replace(label.find("%1"), 2, std::to_string(champion.fighter.Level));
-  label.replace(label.find("%2"), 2, game.texts().ClassName(champion.fighter.Class));
-  return label;
-}
-
-}  // namespace
 
 void ChampionKeeper::Load() {
   if (const std::optional<std::string> stored = page::StoredChampions()) {
@@ -63,7 +52,7 @@ void ChampionKeeper::Show() const {
   std::string entries = "[";
   for (const KeptChampion& entry : kept_.Entries()) {
     if (entries.size() > 1) entries += ",";
-    const std::string label = EntryLabel(game_, ReadChampionCode(entry.code).champion);
+    const std::string label = KeptEntryLabel(game_, ReadChampionCode(entry.code).champion.fighter);
     entries += "{\"label\":" + JsonString(label) + ",\"wonAtMs\":" + std::to_string(entry.wonAtMs) + "}";
   }
   page::ShowKept(entries + "]");

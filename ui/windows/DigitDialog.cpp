@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "frontend/KeptEntryLabel.h"
 #include "text/ShareTexts.h"
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/ProcessMessages.h"
@@ -163,14 +164,12 @@ void DigitDialog::AddKeptChampions(QMenu& menu, int side) {
     menu.addAction(QString::fromStdString(ShareTextOf(language, ShareText::NoneKept)))->setEnabled(false);
     return;
   }
-  const QString pattern = QString::fromStdString(ShareTextOf(language, ShareText::KeptEntry));
   for (const KeptChampion& kept : keeping_->Kept().Entries()) {
     const ReadChampion read = ReadChampionCode(kept.code);
     if (read.problem != CodeProblem::None) continue;
-    const TFighter& f = read.champion.fighter;
     const QString when = QDateTime::fromMSecsSinceEpoch(kept.wonAtMs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    QAction* bring = menu.addAction(
-        pattern.arg(f.Level).arg(QString::fromStdString(game_.texts().ClassName(f.Class)), when));
+    QAction* bring =
+        menu.addAction(QString::fromStdString(KeptEntryLabel(game_, read.champion.fighter)).arg(when));
     const Champion champion = read.champion;
     connect(bring, &QAction::triggered, this, [this, side, champion] { entry_.BringChampion(side, champion); });
   }
