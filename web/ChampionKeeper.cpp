@@ -21,10 +21,8 @@ void ChampionKeeper::Load() {
   Show();
 }
 
-void ChampionKeeper::BattleEnded(const DigitQuestion& question) {
-  if (question.keptSide == kNobody) return;
-  const int side = question.keptSide;
-  const std::string code = ChampionCode({game_.state().Fighters[side], question.digits[side]});
+void ChampionKeeper::Won(int side, const Champion& winner) {
+  const std::string code = ChampionCode(winner);
   page::ShowWinner(side, code);
   if (!page::KeepingOn()) return;
   if (unread_) SetAside();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "frontend/ChampionCode.h"
 #include "frontend/KeptChampions.h"
 #include "web/MessageLoop.h"
 #include "web/PageDigitDialog.h"
@@ -18,9 +19,9 @@ class ChampionKeeper {
   // with a message, unless keeping is off: then it is set aside once a winner is
   // next kept.
   void Load();
-  // The rules ask for digits: after a battle, its winner is the kept side's
-  // fighter. Its code can be copied; it is kept unless keeping is off.
-  void BattleEnded(const DigitQuestion& question);
+  // A battle has ended: its winner's code can be copied, and it is kept unless
+  // keeping is off.
+  void Won(int side, const Champion& winner);
   // The kept champion at index (newest first) comes in for side in the open
   // dialog, unless its column is greyed.
   void BringBack(PageDigitDialog& dialog, int side, int index) const;

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "core/ForwardingDisplay.h"
+#include "frontend/BattleWinners.h"
 #include "frontend/ChosenClock.h"
 #include "frontend/JsonString.h"
 #include "frontend/StartUp.h"
@@ -44,20 +44,6 @@ class PageStartUpBoxes final : public StartUpBoxes {
 class RecordLines final : public TraceLines {
  public:
   void Line(const std::string& line) override { page::RecordLine(line); }
-};
-
-// Hands the keeper each battle's end, as the rules ask for digits after it.
-class BattleEnds final : public ForwardingDisplay {
- public:
-  BattleEnds(Display& inner, ChampionKeeper& keeper) : ForwardingDisplay(&inner), keeper_(keeper) {}
-
-  DigitAnswer AskDigits(const DigitQuestion& question) override {
-    keeper_.BattleEnded(question);
-    return ForwardingDisplay::AskDigits(question);
-  }
-
- private:
-  ChampionKeeper& keeper_;
 };
 
 // The share panel's texts, by the names site/share.js reads them by.
@@ -116,8 +102,9 @@ int main() {
 
   std::unique_ptr<TraceDisplay> trace;
   if (lines) trace = std::make_unique<TraceDisplay>(window, *lines);
-  BattleEnds battleEnds(trace ? static_cast<Display&>(*trace) : window, keeper);
-  game.SetDisplay(battleEnds);
+  BattleWinners winners(trace ? static_cast<Display&>(*trace) : window, game,
+                        [&keeper](int side, const Champion& winner) { keeper.Won(side, winner); });
+  game.SetDisplay(winners);
 
   RunSharing sharing(game);
   loop.SetBetweenCalls([&] { sharing.Answer(); });

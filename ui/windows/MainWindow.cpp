@@ -37,9 +37,13 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 MainWindow::MainWindow(Clock& clock, Language language)
     : QWidget(nullptr, kFrame),
       game_(clock, language),
+      winners_(*this, game_,
+               [this](int, const Champion& winner) {
+                 if (keeping_) keeping_->Keep(winner);
+               }),
       pictures_(LoadPictures()),
       fighterPictures_(PixelsOf(pictures_.All), PixelsOf(pictures_.Images)) {
-  game_.SetDisplay(*this);
+  game_.SetDisplay(winners_);
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QString::fromLatin1(kTitle));
   setFixedSize(layout::kMainClient.width, layout::kMainClient.height);

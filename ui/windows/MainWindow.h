@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "ui/platform/CloseRequests.h"
 #include "ui/platform/Labels.h"
+#include "frontend/BattleWinners.h"
 #include "frontend/FighterPictures.h"
 #include "frontend/ReplayPlayer.h"
 #include "frontend/StatRows.h"
@@ -95,6 +96,8 @@ class MainWindow : public QWidget, public Display {
   Game game_;
   DigitDialog* digitDialog_ = nullptr;
   ChampionKeeping* keeping_ = nullptr;
+  // Between the rules and the window: keeps each winner before the dialog asks for the next digits.
+  BattleWinners winners_;
   std::unique_ptr<ReplayPlayer> replay_;
   // The sheets All and Images, the bar texture Progress and the strip Strip.
   const Pictures& pictures_;

@@ -72,14 +72,7 @@ void MainWindow::SetTimerOn(bool on) {
 
 void MainWindow::ProcessMessages() { vald::ProcessMessages(); }
 
-DigitAnswer MainWindow::AskDigits(const DigitQuestion& question) {
-  // A battle has ended: its winner is kept before the dialog asks for the next one.
-  if (keeping_ && question.keptSide != kNobody) {
-    const int side = question.keptSide;
-    keeping_->Keep({game_.state().Fighters[side], question.digits[side]});
-  }
-  return digitDialog_->Ask(question);
-}
+DigitAnswer MainWindow::AskDigits(const DigitQuestion& question) { return digitDialog_->Ask(question); }
 
 void MainWindow::MessageBox(const std::string& text, const std::string& caption) {
   ShowMessageBox(this, Text(text), Text(caption), BoxButtons::Ok);
