@@ -121,6 +121,15 @@ export function simulatedTrace({ battles, clock, step, chinese, digits }) {
   return output.split('\n').filter((line) => line !== '');
 }
 
+// Answers every message box with OK until the digit dialog is open.
+export async function untilDialog(page) {
+  for (;;) {
+    await page.waitForFunction(() => document.querySelector('#digit-dialog[open], dialog.box[open]') !== null, null, { timeout: 120_000 });
+    if (await page.locator('#digit-dialog[open]').count() > 0) return;
+    await answerBox(page, 'OK');
+  }
+}
+
 // Plays whole battles as DialogPlayer does for the windows: the first showing
 // takes both columns, each later one the loser's, the only column enabled.
 export async function playBattles(page, { battles, digits }) {

@@ -4,22 +4,14 @@
 // does not read set aside and reported, and keeping switched off.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { answerBox, digitBox, laptopScreen, openGame, phoneScreen, recorded, screenshotDir, serveSite, simulator, typeDigits, withClipboardBrowser } from './browser.mjs';
+import { answerBox, digitBox, laptopScreen, openGame, phoneScreen, recorded, screenshotDir, simulator, typeDigits, untilDialog, withClipboardBrowser } from './browser.mjs';
+import { servedSite } from './served-site.mjs';
 
-let site;
-
-before(async () => {
-  site = await serveSite();
-  mkdirSync(screenshotDir, { recursive: true });
-});
-
-after(async () => {
-  await site?.close();
-});
+const site = servedSite();
 
 const kTimeout = { timeout: 300_000 };
 
@@ -31,11 +23,7 @@ async function oneBattle(page, one, two) {
   await typeDigits(page, 0, one);
   await typeDigits(page, 1, two);
   await page.locator('#ok').click();
-  for (;;) {
-    await page.waitForFunction(() => document.querySelector('#digit-dialog[open], dialog.box[open]') !== null, null, { timeout: 120_000 });
-    if (await page.locator('#digit-dialog[open]').count() > 0) return;
-    await answerBox(page, 'OK');
-  }
+  await untilDialog(page);
 }
 
 const stored = (page) => page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));

@@ -7,7 +7,7 @@ import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { packSite } from '../pack/pack-site.mjs';
-import { answerBox, launchBrowser, openGame, recorded, serveSite, simulatedTrace, siteDir, typeDigits } from './browser.mjs';
+import { answerBox, launchBrowser, openGame, recorded, serveSite, simulatedTrace, siteDir, typeDigits, untilDialog } from './browser.mjs';
 
 const kTimeout = { timeout: 180_000 };
 const partsDir = join(dirname(siteDir), 'parts');
@@ -74,11 +74,7 @@ test('after one visit, a whole battle plays with the server gone', kTimeout, asy
     await typeDigits(page, 1, run.digits[1]);
     await page.locator('#ok').click();
     // The battle ends in its message boxes and the dialog for the loser's digits.
-    for (;;) {
-      await page.waitForFunction(() => document.querySelector('#digit-dialog[open], dialog.box[open]') !== null, null, { timeout: 120_000 });
-      if (await page.locator('#digit-dialog[open]').count() > 0) break;
-      await answerBox(page, 'OK');
-    }
+    await untilDialog(page);
     // Recorded up to the showing of the dialog that waits for the loser's digits.
     const actual = await recorded(page);
     assert.ok(actual.length > 100, `${actual.length} display calls`);

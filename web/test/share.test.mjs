@@ -4,37 +4,20 @@
 // --replay plays the code), and what the page says of codes that do not read.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { answerBox, digitBox, laptopScreen, openGame, phoneScreen, recorded, screenshotDir, serveSite, simulator, typeDigits, withClipboardBrowser } from './browser.mjs';
+import { answerBox, digitBox, laptopScreen, openGame, phoneScreen, recorded, screenshotDir, simulator, typeDigits, untilDialog, withClipboardBrowser } from './browser.mjs';
+import { servedSite } from './served-site.mjs';
 
-let site;
-
-before(async () => {
-  site = await serveSite();
-  mkdirSync(screenshotDir, { recursive: true });
-});
-
-after(async () => {
-  await site?.close();
-});
+const site = servedSite();
 
 const kTimeout = { timeout: 300_000 };
 
 function simulatedReplay(code, chinese = false) {
   const output = execFileSync(simulator, ['--trace', '--lang', chinese ? 'zh' : 'en', '--replay', code], { encoding: 'utf8' });
   return output.split('\n').filter((line) => line !== '');
-}
-
-// Until the digit dialog is open, answering every box on the way.
-async function untilDialog(page) {
-  for (;;) {
-    await page.waitForFunction(() => document.querySelector('#digit-dialog[open], dialog.box[open]') !== null, null, { timeout: 120_000 });
-    if (await page.locator('#digit-dialog[open]').count() > 0) return;
-    await answerBox(page, 'OK');
-  }
 }
 
 // From the start: whole battles, the first dialog taking both columns, each
