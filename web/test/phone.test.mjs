@@ -344,6 +344,34 @@ describe('the phone layout', () => {
     for (let line = 0; line < expected.length; ++line) assert.equal(actual[line], expected[line], `line ${line + 1}`);
   }));
 
+  // At the fastest speed every frame changes the fighters, values, bars and the
+  // status line, from the top of the screen to its bottom; a phone's
+  // compositor blends every drawing layer under that change anew. Only the
+  // pictures (the strip and the fighters) and the share panel's button may be
+  // layers of their own: not the rows, not a backdrop over the whole screen.
+  test('a battle composites no layer but its pictures and the panel\'s button', kTimeout, () => onScreen(phone, async ({ context }) => {
+    const page = await openGame(context, site.url);
+    // Slow enough that the battle still runs, with no box open, when the layers are read.
+    await page.locator('#speed').fill('250');
+    await page.locator('#start').tap();
+    await page.locator('#digit-dialog').waitFor();
+    await page.locator('#ok').tap();
+    const session = await context.newCDPSession(page);
+    await session.send('DOM.getDocument', { depth: -1 });
+    const changed = new Promise((resolve) => session.on('LayerTree.layerTreeDidChange', ({ layers }) => layers && resolve(layers)));
+    await session.send('LayerTree.enable');
+    const layers = await changed;
+    assert.equal(await page.locator('dialog[open]').count(), 0, 'the battle still runs');
+    const drawn = [];
+    for (const layer of layers.filter((each) => each.drawsContent && each.backendNodeId)) {
+      const { node } = await session.send('DOM.describeNode', { backendNodeId: layer.backendNodeId });
+      const attributes = Object.fromEntries((node.attributes ?? []).flatMap((value, at, all) => (at % 2 ? [] : [[value, all[at + 1]]])));
+      drawn.push(node.nodeName === '#document' ? 'document' : `${node.localName}#${attributes.id ?? ''}`);
+    }
+    assert.deepEqual(drawn.filter((name) => !['document', 'canvas#strip', 'canvas#fighter-0', 'canvas#fighter-1', 'section#share-panel'].includes(name)), []);
+    assert.ok(drawn.includes('canvas#fighter-0') && drawn.includes('canvas#fighter-1'), drawn.join(', '));
+  }));
+
   // Every control, picture and text of the window, by role and name as a
   // screen reader has them, in any order: the texts word by word, as the
   // reader joins those that follow each other into one.
