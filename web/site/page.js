@@ -6,6 +6,7 @@
 import { Announcer } from './announcer.js';
 import { ActionTimer, repeatWhileHeld, UpDown } from './controls.js';
 import { enterDigitsByColumn } from './digit-boxes.js';
+import { element } from './element.js';
 import { fitToScreen } from './fit.js';
 import { Input, keyInput, pasteInput, virtualKey, VirtualKey } from './input.js';
 import { NextFrame } from './next-frame.js';
@@ -18,16 +19,6 @@ const { pageData } = window.firstPaint;
 const kStatRows = 10;
 const kFirstBarRow = 2;
 const kDigitRows = 10;
-
-function element(tag, { className, id, text, parent, attributes = {} } = {}) {
-  const made = document.createElement(tag);
-  if (className) made.className = className;
-  if (id) made.id = id;
-  if (text !== undefined) made.textContent = text;
-  for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
-  if (parent) parent.append(made);
-  return made;
-}
 
 // Places a control as the engine's layout table says; a width of 0 leaves it as
 // wide as its content (a label) or its value (a stat bar).

@@ -3,19 +3,10 @@
 // champions and whether winners are kept. The program owns all of it and tells
 // the panel what to show; what the player asks of it is queued as input, but
 // copying and the keeping switch, which the rules never see.
+import { element } from './element.js';
 import { bringBackInput, Input } from './input.js';
 import { KeptStorage } from './kept-storage.js';
 import { placePanel } from './share-place.js';
-
-function made(tag, { id, className, text, parent, attributes = {} } = {}) {
-  const element = document.createElement(tag);
-  if (id) element.id = id;
-  if (className) element.className = className;
-  if (text !== undefined) element.textContent = text;
-  for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
-  parent?.append(element);
-  return element;
-}
 
 // The dialog's own names of the sides.
 const kSides = ['One', 'Two'];
@@ -40,49 +31,49 @@ export class SharePanel {
   }
 
   build() {
-    const panel = made('section', { id: 'share-panel', attributes: { popover: 'manual', 'aria-labelledby': 'kept-caption' } });
+    const panel = element('section', { id: 'share-panel', attributes: { popover: 'manual', 'aria-labelledby': 'kept-caption' } });
     this.panel = panel;
     // Where the game fills the screen the panel lies over it, folded to this button until asked for.
-    this.toggle = made('button', { id: 'share-toggle', parent: panel, attributes: { type: 'button', 'aria-expanded': 'false' } });
+    this.toggle = element('button', { id: 'share-toggle', parent: panel, attributes: { type: 'button', 'aria-expanded': 'false' } });
     this.unfolded = false;
     this.toggle.addEventListener('click', () => {
       this.unfolded = !this.unfolded;
       this.toggle.setAttribute('aria-expanded', String(this.unfolded));
       this.place();
     });
-    this.replayState = made('p', { id: 'replay-state', parent: panel, attributes: { role: 'status' } });
+    this.replayState = element('p', { id: 'replay-state', parent: panel, attributes: { role: 'status' } });
     this.replayState.hidden = true;
 
-    this.playing = made('div', { id: 'share-play', className: 'share-group', parent: panel });
+    this.playing = element('div', { id: 'share-play', className: 'share-group', parent: panel });
     this.copyButtons = kSides.map((side, index) => {
-      const button = made('button', { id: `copy-champion-${index}`, parent: this.playing, attributes: { type: 'button' } });
+      const button = element('button', { id: `copy-champion-${index}`, parent: this.playing, attributes: { type: 'button' } });
       button.disabled = true;
       button.addEventListener('click', () => this.copy(this.winner.code, this.texts.copied, this.texts.championCode));
       return button;
     });
     this.winner = null;
-    this.shareBattle = made('button', { id: 'share-battle', parent: this.playing, attributes: { type: 'button' } });
-    this.shareRun = made('button', { id: 'share-run', parent: this.playing, attributes: { type: 'button' } });
+    this.shareBattle = element('button', { id: 'share-battle', parent: this.playing, attributes: { type: 'button' } });
+    this.shareRun = element('button', { id: 'share-run', parent: this.playing, attributes: { type: 'button' } });
     this.shareBattle.addEventListener('click', () => this.queue.push(Input.ShareBattle));
     this.shareRun.addEventListener('click', () => this.queue.push(Input.ShareRun));
 
-    this.shared = made('div', { id: 'shared', className: 'share-group', parent: panel });
+    this.shared = element('div', { id: 'shared', className: 'share-group', parent: panel });
     this.shared.hidden = true;
-    this.codeLabel = made('label', { parent: this.shared, attributes: { for: 'shared-code' } });
-    this.codeField = made('input', { id: 'shared-code', parent: this.shared, attributes: { readonly: '', type: 'text' } });
-    this.linkLabel = made('label', { parent: this.shared, attributes: { for: 'shared-link' } });
-    this.linkField = made('input', { id: 'shared-link', parent: this.shared, attributes: { readonly: '', type: 'text' } });
-    this.note = made('p', { id: 'share-note', parent: panel, attributes: { role: 'status' } });
+    this.codeLabel = element('label', { parent: this.shared, attributes: { for: 'shared-code' } });
+    this.codeField = element('input', { id: 'shared-code', parent: this.shared, attributes: { readonly: '', type: 'text' } });
+    this.linkLabel = element('label', { parent: this.shared, attributes: { for: 'shared-link' } });
+    this.linkField = element('input', { id: 'shared-link', parent: this.shared, attributes: { readonly: '', type: 'text' } });
+    this.note = element('p', { id: 'share-note', parent: panel, attributes: { role: 'status' } });
 
-    const kept = made('div', { id: 'kept', className: 'share-group', parent: panel });
-    this.keptCaption = made('h2', { id: 'kept-caption', parent: kept });
-    const keeping = made('label', { id: 'keeping', parent: kept });
-    this.keepingBox = made('input', { id: 'keep-winners', parent: keeping, attributes: { type: 'checkbox' } });
-    this.keepingText = made('span', { parent: keeping });
+    const kept = element('div', { id: 'kept', className: 'share-group', parent: panel });
+    this.keptCaption = element('h2', { id: 'kept-caption', parent: kept });
+    const keeping = element('label', { id: 'keeping', parent: kept });
+    this.keepingBox = element('input', { id: 'keep-winners', parent: keeping, attributes: { type: 'checkbox' } });
+    this.keepingText = element('span', { parent: keeping });
     this.keepingBox.addEventListener('change', () => this.storage.setKeeping(this.keepingBox.checked));
-    this.bringBackHint = made('p', { id: 'bring-back-hint', parent: kept });
-    this.noneKept = made('p', { id: 'none-kept', parent: kept });
-    this.keptList = made('ol', { id: 'kept-list', parent: kept });
+    this.bringBackHint = element('p', { id: 'bring-back-hint', parent: kept });
+    this.noneKept = element('p', { id: 'none-kept', parent: kept });
+    this.keptList = element('ol', { id: 'kept-list', parent: kept });
     document.body.append(panel);
   }
 
@@ -127,10 +118,10 @@ export class SharePanel {
   showKept(entries) {
     const when = new Intl.DateTimeFormat(document.documentElement.lang, { dateStyle: 'medium', timeStyle: 'short' });
     this.keptList.replaceChildren(...entries.map(({ label, wonAtMs }, index) => {
-      const item = made('li', { className: 'kept-entry' });
-      made('span', { className: 'kept-label', text: label.replace('%3', when.format(new Date(wonAtMs))), parent: item });
+      const item = element('li', { className: 'kept-entry' });
+      element('span', { className: 'kept-label', text: label.replace('%3', when.format(new Date(wonAtMs))), parent: item });
       kSides.forEach((side, sideIndex) => {
-        const button = made('button', { className: `bring-back bring-back-${sideIndex}`, text: side, parent: item, attributes: { type: 'button' } });
+        const button = element('button', { className: `bring-back bring-back-${sideIndex}`, text: side, parent: item, attributes: { type: 'button' } });
         button.addEventListener('click', () => this.queue.push(bringBackInput(sideIndex, index)));
       });
       return item;
