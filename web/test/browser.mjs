@@ -121,6 +121,20 @@ export function simulatedTrace({ battles, clock, step, chinese, digits }) {
   return output.split('\n').filter((line) => line !== '');
 }
 
+// Holds every request page makes for the files matching pattern until the
+// returned function is called: a file still on its way.
+export async function holdFile(page, pattern) {
+  let release;
+  const held = new Promise((resolve) => {
+    release = resolve;
+  });
+  await page.route(pattern, async (route) => {
+    await held;
+    await route.continue();
+  });
+  return release;
+}
+
 // Answers every message box with OK until the digit dialog is open.
 export async function untilDialog(page) {
   for (;;) {

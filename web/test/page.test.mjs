@@ -8,7 +8,7 @@ import { createServer } from 'node:http';
 import { extname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { answerBox, digitBox, launchBrowser, openGame, playBattles, recorded, screenshotDir, serveSite, simulatedTrace, siteDir, typeDigits } from './browser.mjs';
+import { answerBox, digitBox, holdFile, launchBrowser, openGame, playBattles, recorded, screenshotDir, serveSite, simulatedTrace, siteDir, typeDigits } from './browser.mjs';
 
 let site;
 let browser;
@@ -88,14 +88,7 @@ describe('start-up', () => {
     // A browser of its own: nothing of the engine in its cache.
     const fresh = await launchBrowser();
     const page = await fresh.context.newPage();
-    let releaseEngine;
-    const engineHeld = new Promise((resolve) => {
-      releaseEngine = resolve;
-    });
-    await page.route('**/valdrim.wasm', async (route) => {
-      await engineHeld;
-      await route.continue();
-    });
+    const releaseEngine = await holdFile(page, '**/valdrim.wasm');
     await page.goto(site.url);
     const prompt = page.locator('dialog.box[open]');
     await prompt.waitFor();
@@ -193,16 +186,7 @@ describe('the first question answers exactly what the player chose, whenever', (
     for (const answer of kAnswers) {
       test(`${answer.name}, ${moment.name}`, kTimeout, async () => {
         const page = await browser.context.newPage();
-        let release = () => {};
-        if (moment.held) {
-          const held = new Promise((resolve) => {
-            release = resolve;
-          });
-          await page.route(moment.held, async (route) => {
-            await held;
-            await route.continue();
-          });
-        }
+        const release = moment.held ? await holdFile(page, moment.held) : () => {};
         await page.goto(site.url, { waitUntil: 'commit' });
         await page.locator('dialog.box[open]').waitFor();
         if (!moment.held) await page.waitForFunction(() => window.valdrim?.firstQuestion === null);

@@ -7,8 +7,8 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { answerBox, digitBox, launchBrowser, openGame, playBattles, recorded, screenshotDir, serveSite, simulatedTrace, typeDigits } from './browser.mjs';
-import { assertWholePictures } from './pixels.mjs';
+import { answerBox, digitBox, holdFile, launchBrowser, openGame, playBattles, recorded, screenshotDir, serveSite, simulatedTrace, typeDigits } from './browser.mjs';
+import { assertWholePictures, unevenBlocks } from './pixels.mjs';
 import { mainWindowSizes, tapArea } from './screen.mjs';
 
 let site;
@@ -85,28 +85,10 @@ async function assertWholeDevicePixels(page, scale) {
   await hidden.evaluate((style) => style.remove());
   // Which way the rounding went is the browser's: the area is where one of the
   // neighbouring pixels puts it in whole blocks.
-  const uneven = await page.evaluate(async ({ data, left, top, width, height, size }) => {
-    const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))]));
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    const unevenAt = (dx, dy) => {
-      const pixels = context.getImageData(left + dx, top + dy, width, height).data;
-      const at = [];
-      for (let y = 0; y < height; ++y) {
-        for (let x = 0; x < width; ++x) {
-          const corner = ((y - (y % size)) * width + (x - (x % size))) * 4;
-          const here = (y * width + x) * 4;
-          if (pixels[here] !== pixels[corner] || pixels[here + 1] !== pixels[corner + 1] || pixels[here + 2] !== pixels[corner + 2]) at.push([x, y]);
-        }
-      }
-      return at;
-    };
-    const found = [];
-    for (const dy of [0, -1, 1]) for (const dx of [0, -1, 1]) found.push(unevenAt(dx, dy));
-    const fewest = found.reduce((a, b) => (b.length < a.length ? b : a));
-    return { count: fewest.length, first: fewest.slice(0, 3) };
-  }, { data: png.toString('base64'), left: Math.round(device.x), top: Math.round(device.y), width: Math.round(device.width), height: Math.round(device.height), size: block });
+  const [left, top, width, height] = [device.x, device.y, device.width, device.height].map(Math.round);
+  const regions = [];
+  for (const dy of [0, -1, 1]) for (const dx of [0, -1, 1]) regions.push({ x: left + dx, y: top + dy, width, height, block });
+  const uneven = (await unevenBlocks(page, png, regions)).reduce((a, b) => (b.count < a.count ? b : a));
   assert.equal(uneven.count, 0, `uneven blocks at device scale ${scale}, first at ${JSON.stringify(uneven.first)} (device pixels in the client area)`);
   return block;
 }
@@ -458,14 +440,7 @@ describe('the phone layout', () => {
 
   test('the first question takes a tap before the engine has loaded', kTimeout, () => onScreen(phone, async ({ context }) => {
     const page = context.pages()[0] ?? (await context.newPage());
-    let release;
-    const held = new Promise((resolve) => {
-      release = resolve;
-    });
-    await page.route('**/valdrim.wasm', async (route) => {
-      await held;
-      await route.continue();
-    });
+    const release = await holdFile(page, '**/valdrim.wasm');
     await page.goto(site.url, { waitUntil: 'commit' });
     await page.locator('dialog.box[open]').getByRole('button', { name: 'No' }).tap();
     release();

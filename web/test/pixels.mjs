@@ -27,7 +27,7 @@ async function shownPictures(page, scale) {
 // Looks at regions of a screenshot in the page's own canvas: for each region
 // { x, y, width, height, block }, where a device pixel differs from the top-left
 // pixel of its block, the first few of them and how many.
-async function unevenBlocks(page, png, regions) {
+export async function unevenBlocks(page, png, regions) {
   return page.evaluate(async ({ data, wanted }) => {
     const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))]));
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
