@@ -13,7 +13,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, openGame, screenshotDir, serveSite, typeDigits } from '../test/browser.mjs';
+import { launchBrowser, openGame, phoneScreen, screenshotDir, serveSite, typeDigits } from '../test/browser.mjs';
 import { gameLayout } from './game-layout.mjs';
 
 // The timeline's events, grouped as DevTools groups them.
@@ -31,10 +31,9 @@ const kinds = {
 };
 
 const site = await serveSite();
-const kPhone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, touch: true, nativeScale: true };
 // With no service worker, as in tick-rate.mjs: the floor page is put in by routing,
 // which a service worker would pass by.
-const browser = await launchBrowser({ serviceWorkers: 'block', ...(onPhone ? kPhone : {}) });
+const browser = await launchBrowser({ serviceWorkers: 'block', ...(onPhone ? { ...phoneScreen, nativeScale: true } : {}) });
 try {
   let page;
   if (floor) {

@@ -14,7 +14,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { answerBox, launchBrowser, openGame, serveSite, siteDir, typeDigits } from '../test/browser.mjs';
+import { answerBox, launchBrowser, openGame, phoneScreen, serveSite, siteDir, typeDigits } from '../test/browser.mjs';
 import { gameLayout } from './game-layout.mjs';
 
 const seconds = Number(process.argv[2] ?? 6);
@@ -178,20 +178,19 @@ for (const site of sites) {
   site.server = await serveSite({ dir: site.dir });
   servers.push(site.server);
 }
-const kPhone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, touch: true, nativeScale: true };
-const browser = await launchBrowser({ serviceWorkers: 'block', ...(onPhone ? kPhone : {}) });
+const browser = await launchBrowser({ serviceWorkers: 'block', ...(onPhone ? { ...phoneScreen, nativeScale: true } : {}) });
 await browser.context.route('**/floor.html*', (route) => route.fulfill({ body: floorHtml, contentType: 'text/html' }));
-const results = { floor: [], 'floor+rows': [] };
-if (onPhone) results['floor+phone'] = [];
-for (const site of sites) results[site.name] = [];
+// Each measurement's runs, a round each, in the order they are printed.
+const results = {};
 try {
   const { zoom, phone } = await gameLayout(browser.context, sites[0].server.url);
   const measures = [
-    ...sites.map((site) => [site.name, () => measurePage(browser.context, site.server.url)]),
     ['floor', () => measureFloor(browser.context, sites[0].server.url, zoom)],
     ['floor+rows', () => measureFloor(browser.context, sites[0].server.url, zoom, '&rows')],
     ...(phone ? [['floor+phone', () => measureFloor(browser.context, sites[0].server.url, zoom, `&rows&phone=${encodeURIComponent(JSON.stringify(phone))}`)]] : []),
+    ...sites.map((site) => [site.name, () => measurePage(browser.context, site.server.url)]),
   ];
+  for (const [name] of measures) results[name] = [];
   // The machine's speed drifts within a run: each round starts one measurement
   // later than the round before, so that no site always comes first.
   for (let round = 0; round < rounds; ++round) {
@@ -232,4 +231,4 @@ const ofFloor = (floorName, what) => {
     `${site.name} ${(mean(results[site.name].map((r) => r.rate)) / floorRate).toFixed(2)}`).join(', ')}`);
 };
 ofFloor('floor+rows', "the window's stat rows");
-if (onPhone) ofFloor('floor+phone', "the stat rows, fighters and status line where the phone layout puts them");
+if (results['floor+phone']) ofFloor('floor+phone', "the stat rows, fighters and status line where the phone layout puts them");
