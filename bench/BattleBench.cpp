@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "sim/HeadlessDisplay.h"
 #include "sim/Simulator.h"
+#include "../tests/GameTestAccess.h"
 
 namespace vald {
 namespace {
@@ -21,7 +22,7 @@ void BM_BuildFighter(benchmark::State& state) {
   Bench b;
   for (auto _ : state) {
     b.game.BuildFighter(0);
-    benchmark::DoNotOptimize(b.game.state().Fighters[0]);
+    benchmark::DoNotOptimize(StateOf(b.game).Fighters[0]);
   }
 }
 BENCHMARK(BM_BuildFighter);
@@ -30,10 +31,10 @@ void BM_PerformAction(benchmark::State& state) {
   Bench b;
   b.game.BuildFighter(0);
   b.game.BuildFighter(1);
-  const BattleState fresh = b.game.state();
+  const BattleState fresh = StateOf(b.game);
   int64_t n = 0;
   for (auto _ : state) {
-    BattleState& s = b.game.state();
+    BattleState& s = StateOf(b.game);
     s.Attacker = static_cast<uint8_t>(n & 1);
     s.Defender = OtherSide[s.Attacker];
     b.game.PerformAction();

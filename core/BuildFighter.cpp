@@ -30,6 +30,7 @@ void Game::BuildFighter(int side) {
   f.Class = NewFighterClass(f.Might, f.Intellect, f.Armor, f.Speed);
 
   state_.Fighters[side] = f;
+  state_.BornFrom[side] = d;
 }
 
 }  // namespace vald

@@ -48,10 +48,10 @@ struct DigitQuestion {
 
 // What the digit dialog answers: the twenty digits, and for a side whose column
 // took a champion's code, that champion, who fights for the side as a kept winner
-// does (its digits are the column's).
+// does.
 struct DigitAnswer {
   DigitTable digits{};
-  std::array<std::optional<TFighter>, 2> champions;
+  std::array<std::optional<Champion>, 2> champions;
 
   bool operator==(const DigitAnswer&) const = default;
 };

@@ -23,12 +23,10 @@ class Game {
   // Where the generator reseeds from from now on.
   void SetClock(Clock& clock) { recorder_.SetClock(clock); }
 
-  BattleState& state() { return state_; }
   const BattleState& state() const { return state_; }
-  Generator& generator() { return generator_; }
   const Texts& texts() const { return texts_; }
   Language language() const { return texts_.language(); }
-  // Start's Tag, the running flag: 0 stopped, 1 running.
+  // The running flag (the Tag of Start): 0 stopped, 1 running.
   int StartTag() const { return startTag_; }
 
   // The rules.
@@ -44,6 +42,12 @@ class Game {
   // Ctrl/Alt restore keys of the main window: key is the virtual-key code.
   void RestoreKeys(int key, bool ctrl, bool alt);
 
+  // One digit for a box of the digit dialog, which its Random button rolls from
+  // the rules' generator while the rules wait for its answer. The record counts
+  // the rolls, as a champion brought in afterwards leaves the generator where
+  // they left it.
+  int32_t RollDigit();
+
   // What the run has been so far, to be played again (RunRecorder.h).
   const RunRecorder& record() const { return recorder_; }
   RunSnapshot Snapshot() const { return {state_, generator_.State()}; }
@@ -51,6 +55,9 @@ class Game {
   void Restore(const RunSnapshot& snapshot);
 
  private:
+  // Tests set up the state a rule starts from; nothing else writes it from outside.
+  friend struct GameTestAccess;
+
   Display& ui() { return recorder_; }
   void SetStartTag(int tag);
   // The click itself, by the player or by the tick.

@@ -34,14 +34,26 @@ struct RunInput {
   bool operator==(const RunInput&) const = default;
 };
 
+// A digit dialog's answer, with the digits its Random button rolled from the
+// rules' generator before it was given.
+struct RecordedAnswer {
+  DigitAnswer answer;
+  uint32_t rolls = 0;
+
+  bool operator==(const RecordedAnswer&) const = default;
+};
+
 struct RunRecord {
   RunSnapshot start;
   std::vector<RunInput> inputs;
-  std::vector<DigitAnswer> answers;
+  std::vector<RecordedAnswer> answers;
   std::vector<uint32_t> readings;
   // The record ends when this many questions have been asked: between the rules'
-  // calls, or as the next question begins (a battle's end, before the digit dialog).
+  // calls, or as the next question begins (a battle's end, before the digit
+  // dialog); or, with endsInside, inside the last of them, once the input that
+  // fell in it has been played.
   uint32_t end = 0;
+  bool endsInside = false;
 
   bool operator==(const RunRecord&) const = default;
 };

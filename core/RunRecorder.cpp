@@ -17,7 +17,7 @@ class RunRecorder::Asking {
 };
 
 RunRecorder::Mark RunRecorder::Now(const RunSnapshot& state) const {
-  return {state, questions_, inputs_.size(), answers_.size(), readings_.size()};
+  return {state, questions_, inputs_.size(), answers_.size(), readings_.size(), depth_ > 0};
 }
 
 void RunRecorder::NoteStart(const RunSnapshot& now) {
@@ -42,6 +42,7 @@ void RunRecorder::NoteInput(RunInput input) {
 void RunRecorder::BattleBegins(const RunSnapshot& now) {
   battles_.push_back(Now(now));
   battleBegun_ = true;
+  battleTicked_ = false;
   // Forgotten a hundred battles at a time, not one at every battle: each time
   // moves what is kept to the front.
   if (battles_.size() > 2 * kMostBattles) ForgetTheOldestBattles();
@@ -82,6 +83,7 @@ RunRecord RunRecorder::Between(const Mark& from, const Mark& to, bool fromABattl
   record.readings.assign(readings_.begin() + static_cast<std::ptrdiff_t>(from.readings),
                          readings_.begin() + static_cast<std::ptrdiff_t>(to.readings));
   record.end = to.questions - from.questions;
+  record.endsInside = to.inside;
   return record;
 }
 
@@ -91,10 +93,15 @@ RunRecord RunRecorder::WholeRun() const {
   return Between(from, Now(from.start), true);
 }
 
-RunRecord RunRecorder::LastBattle() const {
+RunRecord RunRecorder::BattleOnScreen() const {
+  if (battleBegun_ && (battleTicked_ || !battleEnded_)) return Between(battles_.back(), Now(battles_.back().start), true);
   if (battleEnded_) return Between(battles_[lastBattle_], lastBattleEnd_, true);
-  if (battles_.empty()) return {};
-  return Between(battles_.back(), Now(battles_.back().start), true);
+  return {};
+}
+
+void RunRecorder::NoteTick() {
+  battleTicked_ = true;
+  inner().NoteTick();
 }
 
 void RunRecorder::ProcessMessages() {
@@ -110,8 +117,9 @@ DigitAnswer RunRecorder::AskDigits(const DigitQuestion& question) {
     battleBegun_ = false;
   }
   Asking asking(*this);
+  rolls_ = 0;
   DigitAnswer answer = inner().AskDigits(question);
-  if (runBegun_) answers_.push_back(answer);
+  if (runBegun_) answers_.push_back({answer, rolls_});
   return answer;
 }
 

@@ -24,6 +24,8 @@ class RunRecorder final : public ForwardingDisplay, public Clock {
   // from the state the rules hold then.
   void NoteStart(const RunSnapshot& now);
   void NoteKey(int32_t key, bool ctrl, bool alt);
+  // The digit dialog's Random drew one digit from the rules' generator.
+  void NoteRoll() { ++rolls_; }
   // A battle's fighters stand ready; the battle before it, if any, ended as the
   // digit dialog was asked.
   void BattleBegins(const RunSnapshot& now);
@@ -35,11 +37,14 @@ class RunRecorder final : public ForwardingDisplay, public Clock {
   // grows without end nor gives a code too long to share.
   RunRecord WholeRun() const;
   static constexpr size_t kMostBattles = 100;
-  // The last battle that has ended, from its fighters standing ready to its last
-  // box; before any has ended, the battle so far (nothing before any began).
-  RunRecord LastBattle() const;
+  // The battle the player sees: the one being fought, from its fighters standing
+  // ready up to now, once it has had a tick; until then the pictures still show
+  // the battle that ended, which it is, up to its last box. Nothing before any
+  // battle began.
+  RunRecord BattleOnScreen() const;
 
   // Display: every call is passed on; the questions are counted.
+  void NoteTick() override;
   void ProcessMessages() override;
   DigitAnswer AskDigits(const DigitQuestion& question) override;
   void MessageBox(const std::string& text, const std::string& caption) override;
@@ -55,6 +60,8 @@ class RunRecorder final : public ForwardingDisplay, public Clock {
     size_t inputs = 0;
     size_t answers = 0;
     size_t readings = 0;
+    // Inside a question: a record that ends here ends once the input that fell in it is played.
+    bool inside = false;
   };
 
   void NoteInput(RunInput input);
@@ -74,12 +81,14 @@ class RunRecorder final : public ForwardingDisplay, public Clock {
   Mark runStart_;
   bool runFromABattle_ = false;
   std::vector<RunInput> inputs_;
-  std::vector<DigitAnswer> answers_;
+  std::vector<RecordedAnswer> answers_;
+  uint32_t rolls_ = 0;  // since the digit dialog was last asked
   std::vector<uint32_t> readings_;
   // Where each battle of the run kept began (up to twice kMostBattles); the last
   // is the battle being fought.
   std::deque<Mark> battles_;
   bool battleBegun_ = false;
+  bool battleTicked_ = false;  // the battle being fought has had a tick
   bool battleEnded_ = false;
   // The last battle that ended: where in battles_ it began, and its end.
   size_t lastBattle_ = 0;

@@ -30,7 +30,8 @@ void Game::ClickStart() {
     state_.Digits = answer.digits;
     for (int side = 0; side < 2; ++side) {
       if (answer.champions[side]) {
-        state_.Fighters[side] = *answer.champions[side];
+        state_.Fighters[side] = answer.champions[side]->fighter;
+        state_.BornFrom[side] = answer.champions[side]->digits;
       } else if (state_.Attacker == OtherSide[side] || state_.Attacker == kNobody) {
         BuildFighter(side);
       }

@@ -117,6 +117,17 @@ inline constexpr uint8_t GrowthTable[4][21] = {
 
 // The twenty digits last confirmed in the digit dialog, [side][row], each 0 to 9.
 using DigitTable = std::array<std::array<int32_t, 10>, 2>;
+// One side's ten digits.
+using FighterDigits = std::array<int32_t, 10>;
+
+// A fighter with the ten digits it was born from: what a code of it carries, and
+// what the digit dialog brings in for a side instead of building it.
+struct Champion {
+  TFighter fighter;
+  FighterDigits digits{};
+
+  bool operator==(const Champion&) const = default;
+};
 
 // Everything a battle decides on, held for the whole run.
 struct BattleState {
@@ -126,6 +137,9 @@ struct BattleState {
   int32_t ActionCost = 0;
   int32_t ActionAmount = 0;
   DigitTable Digits{};
+  // The digits each side's fighter was born from. The dialog's Random rolls a
+  // kept winner's column too and OK stores it, so Digits may no longer be them.
+  DigitTable BornFrom{};
 
   bool operator==(const BattleState&) const = default;
 };

@@ -10,13 +10,6 @@
 
 namespace vald {
 
-struct Champion {
-  TFighter fighter;
-  FighterDigits digits{};
-
-  bool operator==(const Champion&) const = default;
-};
-
 inline constexpr char kChampionKind = 'C';
 
 std::string ChampionCode(const Champion& champion);

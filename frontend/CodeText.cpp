@@ -108,20 +108,22 @@ std::string WriteCode(char kind, int version, const BitWriter& bits) {
   return out;
 }
 
-ReadCode ReadCodeText(std::string_view text, char kind, int version) {
+ReadCode ReadCodeText(std::string_view text, char kind, int oldest, int newest) {
   std::string body;
   for (const char c : text) {
     if (c == '-' || c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
     const int value = ValueOf(c);
-    if (value < 0) return {CodeProblem::NotACode, {}};
+    if (value < 0) return {CodeProblem::NotACode, 0, {}};
     body += kAlphabet[value];
   }
-  if (body.size() < 2 + kCheckChars + 1) return {CodeProblem::NotACode, {}};
+  if (body.size() < 2 + kCheckChars + 1) return {CodeProblem::NotACode, 0, {}};
   const std::string_view payload(body.data(), body.size() - kCheckChars);
-  if (Check(payload) != std::string_view(body).substr(payload.size())) return {CodeProblem::Damaged, {}};
-  if (body[0] != kind) return {CodeProblem::OtherKind, {}};
-  if (body[1] != '0' + version) return {CodeProblem::OtherVersion, {}};
+  if (Check(payload) != std::string_view(body).substr(payload.size())) return {CodeProblem::Damaged, 0, {}};
+  if (body[0] != kind) return {CodeProblem::OtherKind, 0, {}};
+  const int version = body[1] - '0';
+  if (version < oldest || version > newest) return {CodeProblem::OtherVersion, 0, {}};
   ReadCode read;
+  read.version = version;
   for (size_t i = 2; i < payload.size(); ++i) {
     const int value = static_cast<int>(kAlphabet.find(payload[i]));
     for (int bit = kGroup - 1; bit >= 0; --bit) read.bits.push_back(((value >> bit) & 1) != 0);

@@ -57,8 +57,10 @@ std::string WriteCode(char kind, int version, const BitWriter& bits);
 
 struct ReadCode {
   CodeProblem problem = CodeProblem::None;
+  int version = 0;
   std::vector<bool> bits;  // when there is no problem
 };
-ReadCode ReadCodeText(std::string_view text, char kind, int version);
+// Reads a code of the kind, of any version from oldest to newest.
+ReadCode ReadCodeText(std::string_view text, char kind, int oldest, int newest);
 
 }  // namespace vald

@@ -7,8 +7,8 @@
 
 namespace vald {
 
-DigitEntry::DigitEntry(Generator& random, DigitBoxes& boxes, Language language)
-    : random_(random), boxes_(boxes), language_(language) {
+DigitEntry::DigitEntry(RollDigit rollDigit, DigitBoxes& boxes, Language language)
+    : rollDigit_(std::move(rollDigit)), boxes_(boxes), language_(language) {
   for (auto& column : enabled_) column.fill(true);
 }
 
@@ -44,7 +44,7 @@ void DigitEntry::FillAtRandom() {
   for (int pass = 0; pass < kFillPasses; ++pass) {
     for (int side = 0; side < 2; ++side) {
       for (int row = 0; row < kRows; ++row) {
-        boxes_.SetBoxText(side, row, std::to_string(random_.Random(10)));
+        boxes_.SetBoxText(side, row, std::to_string(rollDigit_()));
         boxes_.ProcessMessages();
       }
     }
@@ -58,13 +58,17 @@ Pasted DigitEntry::Paste(int side, int row, std::string_view text) {
   if (LooksLikeChampionCode(text)) {
     const ReadChampion read = ReadChampionCode(text);
     if (read.problem != CodeProblem::None) {
-      RefuseChampion(read.problem);
+      Refuse(ChampionRefusal(language_, read.problem));
       return Pasted::Refused;
     }
     BringChampion(side, read.champion);
     return Pasted::Champion;
   }
-  if (!IsDigitCode(text)) return Pasted::AsUsual;
+  if (text.empty() || (text.size() == 1 && text[0] >= '0' && text[0] <= '9')) return Pasted::AsUsual;
+  if (!IsDigitCode(text)) {
+    Refuse(ShareTextOf(language_, ShareText::NotDigitsOrCode));
+    return Pasted::Neither;
+  }
   for (size_t i = 0; i < text.size() && row + static_cast<int>(i) < kRows; ++i) {
     boxes_.SetBoxText(side, row + static_cast<int>(i), std::string(1, text[i]));
   }
@@ -78,12 +82,12 @@ bool DigitEntry::BringChampion(int side, const Champion& champion) {
     enabled_[side][row] = false;
     boxes_.EnableBox(side, row, false);
   }
-  brought_[side] = champion.fighter;
+  brought_[side] = champion;
   return true;
 }
 
-void DigitEntry::RefuseChampion(CodeProblem problem) {
-  boxes_.ShowError(ChampionRefusal(language_, problem), ShareTextOf(language_, ShareText::ChampionCaption));
+void DigitEntry::Refuse(const std::string& text) {
+  boxes_.ShowError(text, ShareTextOf(language_, ShareText::ChampionCaption));
 }
 
 void DigitEntry::Close() {

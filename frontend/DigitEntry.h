@@ -6,12 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/Display.h"
-#include "core/Random.h"
 #include "frontend/ChampionCode.h"
 #include "text/Language.h"
 
@@ -38,17 +38,21 @@ class DigitBoxes {
 enum class Pasted {
   Code,      // a code: one digit a box from the pasted one down
   Champion, // a champion's code: the champion comes in for the side
-  AsUsual,  // no code: the box pastes the text as any one-character box would
+  AsUsual,  // one digit or nothing: the box pastes the text as any one-character box would
   Refused,  // a greyed box, no box at all, or a champion's code that does not read: nothing changes
+  Neither,  // neither digits nor a code, said in a message box: nothing changes
 };
 
 class DigitEntry {
  public:
   static constexpr int kRows = 10;
 
-  // random: the game's generator, which the Random button draws from; language:
-  // the game's, for the messages about champion codes.
-  DigitEntry(Generator& random, DigitBoxes& boxes, Language language);
+  // One digit for a box, drawn by the rules (Session::RollDigit).
+  using RollDigit = std::function<int32_t()>;
+
+  // rollDigit: what the Random button draws each digit from; language: the
+  // game's, for the messages about pasted texts.
+  DigitEntry(RollDigit rollDigit, DigitBoxes& boxes, Language language);
 
   // At every showing: the boxes show the digits asked with, and the winner of the
   // last battle keeps its fighter, so its column is greyed.
@@ -66,8 +70,8 @@ class DigitEntry {
   // A side's code pasted into one of its boxes: a text of 2 to 10 ASCII digits
   // fills that box and the ones below it, one digit a box, and what passes the
   // column's end is dropped. A champion's code brings the champion in (or, when it
-  // does not read, says why in a message box). The text is UTF-8 from outside:
-  // any length, any bytes.
+  // does not read, says why in a message box). Any other text but one digit says
+  // once that it is neither. The text is UTF-8 from outside: any length, any bytes.
   Pasted Paste(int side, int row, std::string_view text);
   // The champion fights for the side, as a kept winner does: its digits fill the
   // column, greyed. False for a greyed column, which stays with its fighter.
@@ -81,14 +85,14 @@ class DigitEntry {
 
   static bool IsDigitCode(std::string_view text);
 
-  void RefuseChampion(CodeProblem problem);
+  void Refuse(const std::string& text);
 
-  Generator& random_;
+  RollDigit rollDigit_;
   DigitBoxes& boxes_;
   Language language_;
   DigitAnswer answer_;
   // Brought in since the showing; an OK makes them the answer's.
-  std::array<std::optional<TFighter>, 2> brought_;
+  std::array<std::optional<Champion>, 2> brought_;
   // As the last showing left the boxes: the winner's column greyed.
   std::array<std::array<bool, kRows>, 2> enabled_{};
   int runningFills_ = 0;

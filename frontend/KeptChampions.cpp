@@ -25,8 +25,8 @@ bool PrintableAscii(std::string_view code) {
 
 }  // namespace
 
-void KeptChampions::Add(KeptChampion entry) {
-  std::erase_if(entries_, [&](const KeptChampion& kept) { return kept.code == entry.code; });
+void KeptChampions::Add(KeptChampion entry, std::string_view replacing) {
+  std::erase_if(entries_, [&](const KeptChampion& kept) { return kept.code == entry.code || kept.code == replacing; });
   entries_.insert(entries_.begin(), std::move(entry));
   if (entries_.size() > kMostKept) entries_.resize(kMostKept);
 }

@@ -24,8 +24,10 @@ class KeptChampions {
   static constexpr std::size_t kMostKept = 10;
 
   // Puts the entry first. A champion already kept moves to the front with its new
-  // time instead of being kept twice; beyond ten, the oldest is dropped.
-  void Add(KeptChampion entry);
+  // time instead of being kept twice, and so does the entry whose code is
+  // `replacing` (the same fighter as it stood before); beyond ten, the oldest is
+  // dropped.
+  void Add(KeptChampion entry, std::string_view replacing = {});
 
   const std::vector<KeptChampion>& Entries() const { return entries_; }
 

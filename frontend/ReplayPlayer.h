@@ -32,6 +32,9 @@ class ReplayPlayer {
   bool Over() const;
 
  private:
+  // Between the rules' calls: the replay is over once the timer is off or the record played through.
+  void EndBetweenCalls();
+
   class Script;
   class Gate;
   class Answers;

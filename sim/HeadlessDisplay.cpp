@@ -11,7 +11,7 @@ HeadlessDisplay::Entry EntryOf(const std::string& digits) {
   if (LooksLikeChampionCode(digits)) {
     const ReadChampion read = ReadChampionCode(digits);
     entry.digits = read.champion.digits;
-    entry.champion = read.champion.fighter;
+    entry.champion = read.champion;
     return entry;
   }
   for (int row = 0; row < 10; ++row) entry.digits[row] = digits[row] - '0';

@@ -22,7 +22,7 @@ class HeadlessDisplay final : public Display {
   // One of the scripted DIGITS, read once.
   struct Entry {
     std::array<int32_t, 10> digits{};
-    std::optional<TFighter> champion;
+    std::optional<Champion> champion;
   };
 
   bool TimerOn() const { return timerOn_; }

@@ -43,6 +43,9 @@ const std::array<std::array<const char*, 2>, kTexts> kShareTexts = {{
     {"The link was copied.", "連結已複製。"},
     {"The clipboard cannot be written here: select the text and copy it.", "這裡無法寫入剪貼簿：請選取文字後複製。"},
     {"Champions and replays", "冠軍與重播"},
+    {"Keeping champions is off", "保存冠軍已關閉"},
+    {"Paste a digit, up to ten digits, or a champion code.", "請貼上數字、最多十個數字或冠軍代碼。"},
+    {"Replay ended. Start begins a game of your own.", "重播結束。按「開始」進行你自己的遊戲。"},
 }};
 
 }  // namespace

@@ -35,6 +35,9 @@ enum class ShareText {
   LinkCopied,             // said once a replay's link is on the clipboard
   CopyByHand,             // said when the clipboard cannot be written
   PanelToggle,            // the button that unfolds the panel where the game fills the screen
+  KeepingOff,             // said in the kept list when keeping is off
+  NotDigitsOrCode,        // a pasted text that is neither a digit, a row of digits nor a code
+  ReplayEndedNext,        // said as a replay ends: what Start does now
   Count,
 };
 

@@ -2,6 +2,7 @@
 
 #include "Draws.h"
 #include "core/ExperienceFormulas.h"
+#include "../GameTestAccess.h"
 
 namespace vald {
 namespace {
@@ -17,8 +18,8 @@ struct Won {
     TFighter& l = g.two();
     l.Might = 20, l.Intellect = 10, l.Armor = 11, l.Speed = 10, l.Luck = 10;
     l.HP = -3;
-    g.game.state().Attacker = 0;
-    g.game.state().Defender = 1;
+    StateOf(g.game).Attacker = 0;
+    StateOf(g.game).Defender = 1;
   }
   void Award(const std::vector<Draw>& draws) {
     g.clock.Set(test::StateForDraws(draws));
@@ -201,7 +202,7 @@ TEST(AwardExperience, LevelUpMessageNamesTheWinnerInItsLanguage) {
   g.two() = test::MakeFighter(3);
   g.two().NextExp = 1;
   g.one() = test::MakeFighter(0);
-  g.game.state().Attacker = 1;
+  StateOf(g.game).Attacker = 1;
   g.game.AwardExperience();
   EXPECT_EQ(g.trace(), "box \"等級提昇\" \"-= 2 =- 等級提昇\"\n");
 }
@@ -209,7 +210,7 @@ TEST(AwardExperience, LevelUpMessageNamesTheWinnerInItsLanguage) {
 TEST(AwardExperience, NothingBeforeTheFirstBattle) {
   test::RecordedGame g;
   g.one() = g.two() = test::MakeFighter(0);
-  g.game.state().Attacker = kNobody;
+  StateOf(g.game).Attacker = kNobody;
   g.game.AwardExperience();
   EXPECT_EQ(g.one(), test::MakeFighter(0));
   EXPECT_EQ(g.trace(), "");
@@ -224,7 +225,7 @@ TEST(AwardExperience, LevelUpDrawsEightNumbersAfterItsReseed) {
   Generator reference(won.g.clock);
   reference.Randomize();
   for (int i = 0; i < 8; ++i) reference.Random(2);
-  EXPECT_EQ(won.g.game.generator().State(), reference.State());
+  EXPECT_EQ(GeneratorOf(won.g.game).State(), reference.State());
 }
 
 }  // namespace

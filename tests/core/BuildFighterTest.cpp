@@ -2,6 +2,7 @@
 
 #include "Draws.h"
 #include "core/NewFighterClass.h"
+#include "../GameTestAccess.h"
 
 namespace vald {
 namespace {
@@ -28,7 +29,7 @@ class BuildFighterCases : public ::testing::TestWithParam<BuildCase> {};
 TEST_P(BuildFighterCases, StatFollowsDigitsAndDraws) {
   const BuildCase& c = GetParam();
   test::RecordedGame g;
-  g.game.state().Digits[1] = DigitsOf(c.digits);
+  StateOf(g.game).Digits[1] = DigitsOf(c.digits);
   g.clock.Set(test::StateForDraws(c.draws));
   g.game.BuildFighter(1);
   for (const auto& [stat, value] : c.expected) EXPECT_EQ(g.two()[stat], value) << "stat " << stat;
@@ -110,7 +111,7 @@ TEST(BuildFighter, DrawsExactlyEightNumbersAndReplacesTheWholeRecord) {
   Generator reference(g.clock);
   reference.Randomize();
   for (int i = 0; i < 8; ++i) reference.Random(2);
-  EXPECT_EQ(g.game.generator().State(), reference.State());
+  EXPECT_EQ(GeneratorOf(g.game).State(), reference.State());
   EXPECT_EQ(g.one().Level, 1);
   EXPECT_EQ(g.one().Exp, 0);
   EXPECT_EQ(g.two(), TFighter{});  // the other side is untouched
@@ -120,8 +121,8 @@ TEST(BuildFighter, Digit5NeverChangesArmor) {
   auto armorWithDigit5 = [](int digit) {
     test::RecordedGame g;
     g.clock.Set(777);
-    g.game.state().Digits[0] = DigitsOf("1234567890");
-    g.game.state().Digits[0][5] = digit;
+    StateOf(g.game).Digits[0] = DigitsOf("1234567890");
+    StateOf(g.game).Digits[0][5] = digit;
     g.game.BuildFighter(0);
     return std::pair{g.one().Armor, g.one().Might};
   };
@@ -136,7 +137,7 @@ TEST(BuildFighter, Digit5NeverChangesArmor) {
 TEST(BuildFighter, SameClockAndDigitsGiveIdenticalFighters) {
   test::RecordedGame g;
   g.clock.Set(31'415'926);
-  g.game.state().Digits[0] = g.game.state().Digits[1] = DigitsOf("3141592653");
+  StateOf(g.game).Digits[0] = StateOf(g.game).Digits[1] = DigitsOf("3141592653");
   g.game.BuildFighter(0);
   g.game.BuildFighter(1);
   EXPECT_EQ(g.one(), g.two());
@@ -146,7 +147,7 @@ TEST(BuildFighter, EveryNewFighterIsATierZeroLevelOneFighter) {
   test::RecordedGame g;
   for (uint32_t seed = 0; seed < 3000; ++seed) {
     g.clock.Set(seed * 2654435761u);
-    for (int row = 0; row < 10; ++row) g.game.state().Digits[0][row] = static_cast<int32_t>((seed / (row + 1)) % 10);
+    for (int row = 0; row < 10; ++row) StateOf(g.game).Digits[0][row] = static_cast<int32_t>((seed / (row + 1)) % 10);
     g.game.BuildFighter(0);
     const TFighter& f = g.one();
     ASSERT_EQ(f.Level, 1);

@@ -10,6 +10,7 @@
 #include "core/Game.h"
 #include "sim/HeadlessDisplay.h"
 #include "frontend/TraceDisplay.h"
+#include "../GameTestAccess.h"
 
 namespace vald::test {
 
@@ -60,11 +61,11 @@ struct RecordedGame {
     game.SetDisplay(tracer);
   }
   std::string trace() const { return out.str(); }
-  TFighter& one() { return game.state().Fighters[0]; }
-  TFighter& two() { return game.state().Fighters[1]; }
+  TFighter& one() { return StateOf(game).Fighters[0]; }
+  TFighter& two() { return StateOf(game).Fighters[1]; }
   void SetSides(int attacker) {
-    game.state().Attacker = static_cast<uint8_t>(attacker);
-    game.state().Defender = OtherSide[attacker];
+    StateOf(game).Attacker = static_cast<uint8_t>(attacker);
+    StateOf(game).Defender = OtherSide[attacker];
   }
 
   FixedClock clock{0};

@@ -4,6 +4,7 @@
 
 #include "Draws.h"
 #include "core/ActionFormulas.h"
+#include "../GameTestAccess.h"
 
 namespace vald {
 namespace {
@@ -41,9 +42,9 @@ TEST_P(WorkedActions, StatusLine) {
   const ActionCase& c = GetParam();
   test::RecordedGame g(c.language);
   g.SetSides(c.attacker);
-  g.game.state().Fighters[c.attacker] = c.a;
-  g.game.state().Fighters[1 - c.attacker] = c.d;
-  g.game.generator().SetState(test::StateForDraws(c.draws));
+  StateOf(g.game).Fighters[c.attacker] = c.a;
+  StateOf(g.game).Fighters[1 - c.attacker] = c.d;
+  GeneratorOf(g.game).SetState(test::StateForDraws(c.draws));
   g.game.PerformAction();
   EXPECT_EQ(StatusOf(g.trace()), c.status);
 }
@@ -141,7 +142,7 @@ std::string ActOnce(test::RecordedGame& g, const TFighter& a, const TFighter& d,
   g.SetSides(0);
   g.one() = a;
   g.two() = d;
-  g.game.generator().SetState(test::StateForDraws(draws));
+  GeneratorOf(g.game).SetState(test::StateForDraws(draws));
   g.game.PerformAction();
   return g.trace();
 }
@@ -201,7 +202,7 @@ TEST(PerformAction, CurseCutsAttributesForGoodAndTakesNoHP) {
   g.SetSides(1);
   g.two() = With(test::MakeFighter(10, 100, 200), {{kLuck, 4}, {kIntellect, 10}});
   g.one() = With(kKnight, {{kMight, 14}, {kIntellect, 7}, {kArmor, 1}, {kSpeed, 20}, {kLuck, 0}});
-  g.game.generator().SetState(test::StateForDraws({{100, 0}, {101, 63}}));
+  GeneratorOf(g.game).SetState(test::StateForDraws({{100, 0}, {101, 63}}));
   g.game.PerformAction();
   EXPECT_EQ(g.one().Might, 8);
   EXPECT_EQ(g.one().Intellect, 4);
@@ -219,7 +220,7 @@ TEST(PerformAction, FullHPOrNoMPAlwaysAttacks) {
       g.SetSides(0);
       g.one() = a;
       g.two() = test::MakeFighter(0, 1000, 10);
-      g.game.generator().SetState(state * 0x9e3779b9u);
+      GeneratorOf(g.game).SetState(state * 0x9e3779b9u);
       g.game.PerformAction();
       const std::string status = StatusOf(g.trace());
       ASSERT_EQ(status.find("Cure"), std::string::npos) << status;

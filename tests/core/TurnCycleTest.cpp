@@ -2,6 +2,7 @@
 
 #include "Draws.h"
 #include "core/Placement.h"
+#include "../GameTestAccess.h"
 
 namespace vald {
 namespace {
@@ -37,7 +38,7 @@ TEST(TurnCycle, FirstStartAsksForDigitsBuildsBothAndRuns) {
 TEST(TurnCycle, StopAndStartAgainNeitherAsksNorRebuilds) {
   test::RecordedGame g(Language::Chinese);
   g.game.StartClick();
-  const BattleState before = g.game.state();
+  const BattleState before = StateOf(g.game);
   g.out.str("");
   g.game.StartClick();
   g.game.StartClick();
@@ -45,8 +46,8 @@ TEST(TurnCycle, StopAndStartAgainNeitherAsksNorRebuilds) {
             "start-click\ntimer off\nstart-tag 0\nstart-caption \"開始\"\n"
             "start-click\nrefresh 3 1 100 103 19 9 10 16 11 0 100 103 65 3 1 100 103 19 9 10 16 11 0 100 103 65\n"
             "timer on\nstart-tag 1\nstart-caption \"停止\"\n");
-  EXPECT_EQ(g.game.state().Fighters[0], before.Fighters[0]);
-  EXPECT_EQ(g.game.state().Fighters[1], before.Fighters[1]);
+  EXPECT_EQ(StateOf(g.game).Fighters[0], before.Fighters[0]);
+  EXPECT_EQ(StateOf(g.game).Fighters[1], before.Fighters[1]);
 }
 
 TEST(TurnCycle, SpeedWeighsWhoActs) {
@@ -68,10 +69,10 @@ TEST(TurnCycle, SpeedWeighsWhoActs) {
     g.two() = test::MakeFighter(0, 1000);
     g.one().Speed = c.speedOne;
     g.two().Speed = c.speedTwo;
-    g.game.generator().SetState(test::StateForDraws({c.draw}));
+    GeneratorOf(g.game).SetState(test::StateForDraws({c.draw}));
     g.game.ActionTimerTimer();
-    EXPECT_EQ(g.game.state().Attacker, c.attacker) << c.speedOne << ' ' << c.speedTwo;
-    EXPECT_EQ(g.game.state().Defender, 1 - c.attacker);
+    EXPECT_EQ(StateOf(g.game).Attacker, c.attacker) << c.speedOne << ' ' << c.speedTwo;
+    EXPECT_EQ(StateOf(g.game).Defender, 1 - c.attacker);
   }
 }
 
@@ -112,7 +113,7 @@ struct FatalTick {
     g.two() = winner;
     g.out.str("");
     // Speed 0 against 10: side Two acts; at full HP it attacks; r 100 is a Hit; d = 1
-    g.game.generator().SetState(test::StateForDraws({{10, 0}, {100, 0}, {101, 100}, {5, 0}}));
+    GeneratorOf(g.game).SetState(test::StateForDraws({{10, 0}, {100, 0}, {101, 100}, {5, 0}}));
     if (clickAt > 0) clicker.Arm(g, clickAt, clicks);
     g.game.ActionTimerTimer();
   }
@@ -146,19 +147,19 @@ TEST(TurnCycle, EitherSideFallsOnlyBelowOneHP) {
     struck.Armor = 5;
     struck.Luck = 0;
     struck.Speed = 0;
-    g.game.state().Fighters[c.struck] = struck;
-    g.game.state().Fighters[1 - c.struck] = test::MakeFighter(0);
+    StateOf(g.game).Fighters[c.struck] = struck;
+    StateOf(g.game).Fighters[1 - c.struck] = test::MakeFighter(0);
     g.out.str("");
-    g.game.generator().SetState(test::StateForDraws({{10, 0}, {100, 0}, {101, 100}, {5, 0}}));
+    GeneratorOf(g.game).SetState(test::StateForDraws({{10, 0}, {100, 0}, {101, 100}, {5, 0}}));
     g.game.ActionTimerTimer();
     const std::string grave = "grave " + std::to_string(c.struck);
     EXPECT_EQ(g.trace().find(grave) != std::string::npos, c.falls) << c.struck << ' ' << c.hpAfter;
     EXPECT_EQ(g.headless.BattlesEnded(), c.falls ? 1 : 0) << c.struck << ' ' << c.hpAfter;
     if (c.falls) {
-      EXPECT_GE(g.game.state().Fighters[c.struck].HP, 1);  // rebuilt from new digits
-      EXPECT_EQ(g.game.state().Digits[c.struck][0], 3);
+      EXPECT_GE(StateOf(g.game).Fighters[c.struck].HP, 1);  // rebuilt from new digits
+      EXPECT_EQ(StateOf(g.game).Digits[c.struck][0], 3);
     } else {
-      EXPECT_EQ(g.game.state().Fighters[c.struck].HP, c.hpAfter);
+      EXPECT_EQ(StateOf(g.game).Fighters[c.struck].HP, c.hpAfter);
     }
   }
 }
@@ -187,7 +188,7 @@ TEST(TurnCycle, EndOfBattleOrderAndRebuildOfTheLoserOnly) {
   EXPECT_EQ(t.g.two().Level, 2);  // the winner is carried over
   EXPECT_EQ(t.g.one().Level, 1);  // the loser is new, from side One's next digits
   EXPECT_GE(t.g.one().HP, 1);
-  EXPECT_EQ(t.g.game.state().Digits[0][0], 3);
+  EXPECT_EQ(StateOf(t.g.game).Digits[0][0], 3);
   EXPECT_EQ(trace.find("label 0 0"), std::string::npos);  // the class name stays
 }
 
@@ -206,13 +207,13 @@ TEST(TurnCycle, StopClickedInsideATickPausesTheBattle) {
     EXPECT_EQ(trace.find("timer on", paused), std::string::npos) << trace;
 
     // Start again: running with the same fighters, no dialog.
-    const BattleState before = g.game.state();
+    const BattleState before = StateOf(g.game);
     g.out.str("");
     g.game.StartClick();
     EXPECT_TRUE(g.headless.TimerOn());
     EXPECT_EQ(g.trace().find("dialog"), std::string::npos);
-    EXPECT_EQ(g.game.state().Fighters[0], before.Fighters[0]);
-    EXPECT_EQ(g.game.state().Fighters[1], before.Fighters[1]);
+    EXPECT_EQ(StateOf(g.game).Fighters[0], before.Fighters[0]);
+    EXPECT_EQ(StateOf(g.game).Fighters[1], before.Fighters[1]);
   }
 }
 
@@ -251,7 +252,7 @@ TEST(TurnCycle, StopAndStartInsideTheTickThatEndsABattleKeepItsResult) {
     EXPECT_EQ(t.g.headless.BattlesEnded(), 1);
     EXPECT_EQ(t.g.two(), quiet.g.two()) << processing;  // the winner's experience and level
     EXPECT_EQ(t.g.one(), quiet.g.one()) << processing;  // the loser rebuilt once
-    EXPECT_EQ(t.g.game.generator().State(), quiet.g.game.generator().State());
+    EXPECT_EQ(GeneratorOf(t.g.game).State(), GeneratorOf(quiet.g.game).State());
     EXPECT_TRUE(t.g.headless.TimerOn());
     EXPECT_EQ(t.g.game.StartTag(), 1);
   }

@@ -21,7 +21,7 @@ BitWriter SomeBits() {
 
 TEST(CodeText, FieldsReadBackAsWritten) {
   const std::string code = WriteCode('C', 1, SomeBits());
-  const ReadCode read = ReadCodeText(code, 'C', 1);
+  const ReadCode read = ReadCodeText(code, 'C', 1, 1);
   ASSERT_EQ(read.problem, CodeProblem::None);
   BitReader bits(read.bits);
   EXPECT_EQ(bits.Get(3), 5u);
@@ -60,9 +60,9 @@ TEST(CodeText, ReadsWhatAPersonMightType) {
       typed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
   }
-  const ReadCode read = ReadCodeText("  " + typed + "\n", 'C', 1);
+  const ReadCode read = ReadCodeText("  " + typed + "\n", 'C', 1, 1);
   ASSERT_EQ(read.problem, CodeProblem::None) << typed;
-  EXPECT_EQ(read.bits, ReadCodeText(code, 'C', 1).bits);
+  EXPECT_EQ(read.bits, ReadCodeText(code, 'C', 1, 1).bits);
 }
 
 TEST(CodeText, EveryMistypedCharacterIsCaught) {
@@ -74,7 +74,7 @@ TEST(CodeText, EveryMistypedCharacterIsCaught) {
       if (other == code[at]) continue;
       std::string typo = code;
       typo[at] = other;
-      EXPECT_EQ(ReadCodeText(typo, 'C', 1).problem, CodeProblem::Damaged) << typo;
+      EXPECT_EQ(ReadCodeText(typo, 'C', 1, 1).problem, CodeProblem::Damaged) << typo;
     }
   }
 }
@@ -101,7 +101,7 @@ TEST(CodeText, RefusesWhatIsNoWholeCode) {
       {"another kind", WriteCode('R', 1, SomeBits()), CodeProblem::OtherKind},
       {"another version", WriteCode('C', 2, SomeBits()), CodeProblem::OtherVersion},
   };
-  for (const auto& c : kCases) EXPECT_EQ(ReadCodeText(c.text, 'C', 1).problem, c.problem) << c.name;
+  for (const auto& c : kCases) EXPECT_EQ(ReadCodeText(c.text, 'C', 1, 1).problem, c.problem) << c.name;
 }
 
 TEST(CodeText, AChampionCodeIsToldFromTyping) {

@@ -1,7 +1,8 @@
 // The digit dialog's paste, one rule for the windows and the page: a code of 2 to
 // 10 ASCII digits fills the pasted box and the ones below it, one digit a box, and
-// what passes the column's end is dropped; any other text is the box's own paste;
-// a greyed box, or a box that is not there, takes nothing.
+// what passes the column's end is dropped; one digit is the box's own paste; any
+// other text is said to be neither; a greyed box, or a box that is not there,
+// takes nothing.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -52,14 +53,18 @@ void PrintTo(const Paste& p, std::ostream* out) { *out << p.name; }
 
 constexpr const char* kUntouched = "0000000000";
 
+// A paste rolls nothing.
+const DigitEntry::RollDigit kNoRolls = [] {
+  ADD_FAILURE() << "a paste rolled a digit";
+  return 0;
+};
+
 class DigitEntryPaste : public ::testing::TestWithParam<Paste> {};
 
 TEST_P(DigitEntryPaste, FillsDownwardsOnlyForACodeAndOnlyAnOpenBox) {
   const Paste& p = GetParam();
-  SteppingClock clock(0, 0);
-  Generator random(clock);
   BoxTexts boxes;
-  DigitEntry entry(random, boxes, Language::English);
+  DigitEntry entry(kNoRolls, boxes, Language::English);
   // The second side won the last battle: its column is greyed.
   entry.Show({DigitTable{}, 1});
 
@@ -69,7 +74,8 @@ TEST_P(DigitEntryPaste, FillsDownwardsOnlyForACodeAndOnlyAnOpenBox) {
   EXPECT_EQ(boxes.Column(1 - shown), kUntouched);
   // Only OK takes what the boxes show.
   EXPECT_EQ(entry.Answer().digits, DigitTable{});
-  EXPECT_TRUE(boxes.errors.empty());
+  // A text that is neither digits nor a code is said to be so, once.
+  EXPECT_EQ(boxes.errors.size(), p.result == Pasted::Neither ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
         Paste{"AtTheBottom", "98", 0, 9, Pasted::Code, "0000000009"},
         Paste{"OneDigit", "7", 0, 2, Pasted::AsUsual, kUntouched},
         Paste{"Nothing", "", 0, 2, Pasted::AsUsual, kUntouched},
-        Paste{"ElevenDigits", "12345678901", 0, 0, Pasted::AsUsual, kUntouched},
-        Paste{"ABlankInside", "12 34", 0, 0, Pasted::AsUsual, kUntouched},
-        Paste{"ATrailingLineBreak", "1234\n", 0, 0, Pasted::AsUsual, kUntouched},
-        Paste{"ASign", "-12", 0, 0, Pasted::AsUsual, kUntouched},
-        Paste{"ALetter", "x234567890", 0, 0, Pasted::AsUsual, kUntouched},
-        Paste{"ANulInside", std::string("12\0" "34", 5), 0, 0, Pasted::AsUsual, kUntouched},
-        Paste{"FullWidthDigits", "\xef\xbc\x91\xef\xbc\x92", 0, 1, Pasted::AsUsual, kUntouched},
-        Paste{"ArabicIndicDigits", "\xd9\xa1\xd9\xa2\xd9\xa3", 0, 1, Pasted::AsUsual, kUntouched},
+        Paste{"ElevenDigits", "12345678901", 0, 0, Pasted::Neither, kUntouched},
+        Paste{"ABlankInside", "12 34", 0, 0, Pasted::Neither, kUntouched},
+        Paste{"ATrailingLineBreak", "1234\n", 0, 0, Pasted::Neither, kUntouched},
+        Paste{"ASign", "-12", 0, 0, Pasted::Neither, kUntouched},
+        Paste{"ALetter", "x234567890", 0, 0, Pasted::Neither, kUntouched},
+        Paste{"ANulInside", std::string("12\0" "34", 5), 0, 0, Pasted::Neither, kUntouched},
+        Paste{"FullWidthDigits", "\xef\xbc\x91\xef\xbc\x92", 0, 1, Pasted::Neither, kUntouched},
+        Paste{"ArabicIndicDigits", "\xd9\xa1\xd9\xa2\xd9\xa3", 0, 1, Pasted::Neither, kUntouched},
         Paste{"AGreyedBox", "1234567890", 1, 0, Pasted::Refused, kUntouched},
         Paste{"AGreyedBoxNoCode", "7", 1, 4, Pasted::Refused, kUntouched},
         Paste{"NoSuchRow", "12", 0, DigitEntry::kRows, Pasted::Refused, kUntouched},
@@ -99,10 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Greying follows the winner from showing to showing: the other column opens again.
 TEST(DigitEntryPaste, TheGreyedColumnIsTheLastShowingsWinners) {
-  SteppingClock clock(0, 0);
-  Generator random(clock);
   BoxTexts boxes;
-  DigitEntry entry(random, boxes, Language::English);
+  DigitEntry entry(kNoRolls, boxes, Language::English);
   entry.Show({DigitTable{}, 0});
   EXPECT_EQ(entry.Paste(0, 0, "55"), Pasted::Refused);
   EXPECT_EQ(entry.Paste(1, 0, "55"), Pasted::Code);
@@ -116,10 +120,8 @@ TEST(DigitEntryPaste, TheGreyedColumnIsTheLastShowingsWinners) {
 // A champion's code brings the champion in for the column's side, greyed as a kept
 // winner's; only an OK makes it the answer's.
 TEST(DigitEntryChampion, ComesInWithOKForAnOpenColumn) {
-  SteppingClock clock(0, 0);
-  Generator random(clock);
   BoxTexts boxes;
-  DigitEntry entry(random, boxes, Language::English);
+  DigitEntry entry(kNoRolls, boxes, Language::English);
   const Champion champion = test::NewChampion();
   const std::string code = ChampionCode(champion);
 
@@ -135,17 +137,15 @@ TEST(DigitEntryChampion, ComesInWithOKForAnOpenColumn) {
   entry.Show({DigitTable{}, kNobody});
   entry.Paste(0, 0, code);
   entry.Confirm();
-  EXPECT_EQ(entry.Answer().champions[0], champion.fighter);
+  EXPECT_EQ(entry.Answer().champions[0], champion);
   EXPECT_FALSE(entry.Answer().champions[1]);
   EXPECT_EQ(entry.Answer().digits[0], champion.digits);
   EXPECT_TRUE(boxes.errors.empty());
 }
 
 TEST(DigitEntryChampion, ACodeThatDoesNotReadChangesNothingAndSaysWhy) {
-  SteppingClock clock(0, 0);
-  Generator random(clock);
   BoxTexts boxes;
-  DigitEntry entry(random, boxes, Language::English);
+  DigitEntry entry(kNoRolls, boxes, Language::English);
   std::string damaged = ChampionCode(test::NewChampion());
   damaged[4] = damaged[4] == '7' ? '8' : '7';
   Champion impossible = test::NewChampion();

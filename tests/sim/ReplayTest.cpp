@@ -12,6 +12,7 @@
 #include "frontend/ReplayPlayer.h"
 #include "frontend/TraceDisplay.h"
 #include "sim/HeadlessDisplay.h"
+#include "../GameTestAccess.h"
 
 namespace vald {
 namespace {
@@ -119,10 +120,10 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The last battle that ended plays from its fighters standing ready to its last
 // box; the next battle's digit dialog is not part of it.
-TEST(LastBattle, ReplaysFromItsFightersToItsLastBox) {
+TEST(BattleOnScreen, ReplaysFromItsFightersToItsLastBox) {
   Played played({"0123456789", "9876543210", "5555555555"}, 1000, 777);
   played.Play(1);
-  const std::string first = Replayed(ThroughItsCode(played.game.record().LastBattle()));
+  const std::string first = Replayed(ThroughItsCode(played.game.record().BattleOnScreen()));
   std::vector<std::string> play = Lines(played.out.str());
   // The play's first battle, without its opening dialog, ends where the next dialog begins.
   ASSERT_EQ(play[1].rfind("dialog ", 0), 0u);
@@ -135,7 +136,7 @@ TEST(LastBattle, ReplaysFromItsFightersToItsLastBox) {
 
   // A later battle begins inside the tick that ended the one before: its ticks replay the same.
   played.Play(2);
-  const std::vector<std::string> second = Lines(Replayed(ThroughItsCode(played.game.record().LastBattle())));
+  const std::vector<std::string> second = Lines(Replayed(ThroughItsCode(played.game.record().BattleOnScreen())));
   const std::string all = played.out.str();
   const size_t from = all.find("tick\n", all.find("dialog ", all.find("dialog ") + 1));
   const size_t to = all.find("dialog ", from);
@@ -144,11 +145,11 @@ TEST(LastBattle, ReplaysFromItsFightersToItsLastBox) {
   EXPECT_EQ(std::vector<std::string>(second.end() - static_cast<long>(secondPlayed.size()), second.end()), secondPlayed);
 }
 
-TEST(LastBattle, BeforeAnyHasEndedIsTheBattleSoFar) {
+TEST(BattleOnScreen, BeforeAnyHasEndedIsTheBattleSoFar) {
   Played played({"0123456789", "9876543210"}, 1000, 777);
   played.Play(0);
   for (int i = 0; i < 3; ++i) played.game.ActionTimerTimer();
-  const std::vector<std::string> replay = Lines(Replayed(ThroughItsCode(played.game.record().LastBattle())));
+  const std::vector<std::string> replay = Lines(Replayed(ThroughItsCode(played.game.record().BattleOnScreen())));
   EXPECT_EQ(std::count(replay.begin(), replay.end(), "tick"), 3);
 }
 
@@ -193,7 +194,7 @@ TEST(ChampionCodes, EveryFighterTheRulesMakeReadsBack) {
   int checked = 0;
   int highestLevel = 0;
   played.Play(600, [&](int) {
-    const BattleState& s = played.game.state();
+    const BattleState& s = StateOf(played.game);
     for (int side = 0; side < 2; ++side) {
       if (s.Fighters[side].HP < 1) continue;
       const Champion c{s.Fighters[side], s.Digits[side]};
@@ -215,9 +216,9 @@ TEST(ReplayCodes, RefuseWhatIsNoReplay) {
   std::string typo = code;
   typo[10] = typo[10] == 'A' ? 'B' : 'A';
   RunRecord impossible = played.game.record().WholeRun();
-  impossible.answers[0].champions[0] = TFighter{};
+  impossible.answers[0].answer.champions[0] = Champion{};
   RunRecord lateReading = impossible;
-  lateReading.answers[0].champions[0].reset();
+  lateReading.answers[0].answer.champions[0].reset();
   lateReading.readings.push_back(kMsPerDay);
   const struct {
     const char* name;
@@ -227,7 +228,7 @@ TEST(ReplayCodes, RefuseWhatIsNoReplay) {
       {"a character changed", typo, CodeProblem::Damaged},
       {"cut short", code.substr(0, code.size() / 2), CodeProblem::Damaged},
       {"a champion code", "C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE", CodeProblem::OtherKind},
-      {"another version", "R2" + code.substr(2), CodeProblem::Damaged},
+      {"another version", "R3" + code.substr(2), CodeProblem::Damaged},
       {"a champion the rules never make", ReplayCode(impossible), CodeProblem::Impossible},
       {"a reading past midnight", ReplayCode(lateReading), CodeProblem::Damaged},
       {"words", "replay it, please!", CodeProblem::NotACode},

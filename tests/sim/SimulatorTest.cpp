@@ -8,6 +8,7 @@
 #include "sim/HeadlessDisplay.h"
 #include "sim/SimOptions.h"
 #include "sim/Simulator.h"
+#include "../GameTestAccess.h"
 
 namespace vald {
 namespace {
@@ -115,7 +116,7 @@ TEST(Simulator, InvariantsHoldAfterEveryAction) {
   while (display.BattlesEnded() < 3000) {
     game.ActionTimerTimer();
     ++ticks;
-    for (const TFighter& f : game.state().Fighters) {
+    for (const TFighter& f : StateOf(game).Fighters) {
       ASSERT_GE(f.MP, 0);
       ASSERT_GE(f.MaxHP, 1);
       ASSERT_GE(f.MaxMP, 1);
