@@ -144,6 +144,9 @@ class Session {
   ReplayState Replay() const { return replayState_; }
 
  private:
+  // Tests set up the game's state as no front end can.
+  friend struct SessionTestAccess;
+
   class Keeping;
   class Pause;
 

@@ -4,6 +4,7 @@
 
 #include "core/Random.h"
 #include "frontend/ChampionCode.h"
+#include "frontend/CodeRefusals.h"
 #include "frontend/ReplayCode.h"
 
 namespace vald {
@@ -47,19 +48,6 @@ std::string Quoted(const std::string& text) {
   std::string out = "'";
   for (const char c : text) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
   return out + "'";
-}
-
-const char* CodeProblemText(CodeProblem problem) {
-  switch (problem) {
-    case CodeProblem::OtherVersion:
-      return "is a champion code of a version this program does not read";
-    case CodeProblem::Impossible:
-      return "holds a fighter the rules can never produce";
-    case CodeProblem::OtherKind:
-      return "is not a champion code";
-    default:
-      return "is a damaged champion code";
-  }
 }
 
 bool IsDigits(const std::string& text) {
@@ -118,14 +106,9 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
       const std::string value = attached ? *attached : args[++i];
       if (arg == "--replay") {
         const ReadReplay read = ReadReplayCode(value);
-        if (read.problem == CodeProblem::OtherVersion) {
-          return fail("--replay takes a replay code; " + Quoted(value) + " is of a version this program does not read");
-        }
-        if (read.problem == CodeProblem::Impossible) {
-          return fail("--replay takes a replay code; " + Quoted(value) + " holds what the rules could not have played");
-        }
         if (read.problem != CodeProblem::None) {
-          return fail("--replay takes a replay code; " + Quoted(value) + " is damaged or no replay code");
+          return fail("--replay takes a replay code; " + Quoted(value) + ' ' +
+                      CodeRefusalPhrase(CodeKind::Replay, read.problem));
         }
         options.replay = value;
       } else if (arg == "--lang") {
@@ -154,7 +137,7 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
     if (arg.size() > 1 && arg[0] == '-') return fail("unknown option " + Quoted(args[i]));
     if (LooksLikeChampionCode(arg)) {
       const ReadChampion read = ReadChampionCode(arg);
-      if (read.problem != CodeProblem::None) return fail(Quoted(arg) + ' ' + CodeProblemText(read.problem));
+      if (read.problem != CodeProblem::None) return fail(Quoted(arg) + ' ' + CodeRefusalPhrase(CodeKind::Champion, read.problem));
     } else if (!IsDigits(arg)) {
       return fail("DIGITS must be exactly ten characters 0 to 9 or a champion code, not " + Quoted(arg));
     }
