@@ -217,6 +217,7 @@ void Session::KeepWinner(int side) {
   const std::optional<std::string> code = ChampionCodeOf(side);
   if (!code) return;
   lastWinner_ = code;
+  lastWinnerSide_ = side;
   if (screen_) screen_->WinnerChanged();
   if (!KeepingOn()) return;
   if (keptUnread_) LoadKept();

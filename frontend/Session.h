@@ -125,6 +125,7 @@ class Session {
   std::optional<std::string> ChampionCodeOf(int side) const;
   // The last battle's winner, as it stood once its experience was counted.
   const std::optional<std::string>& LastWinnerCode() const { return lastWinner_; }
+  int LastWinnerSide() const { return lastWinnerSide_; }
 
   // --- Keeping
 
@@ -179,6 +180,7 @@ class Session {
   KeptChampions kept_;
   bool keptUnread_ = false;  // the shelf's text did not read and is not yet set aside
   std::optional<std::string> lastWinner_;
+  int lastWinnerSide_ = kNobody;
   // For each side, the kept entry that is its fighter's latest state, if any.
   std::array<std::string, 2> keptAs_;
 };

@@ -3,10 +3,7 @@
 namespace vald {
 
 void MessageLoop::Run() {
-  for (;;) {
-    Handle(page::WaitInput());
-    if (between_) between_();
-  }
+  for (;;) Handle(page::WaitInput());
 }
 
 void MessageLoop::RunUntil(const std::function<bool()>& done) {

@@ -22,9 +22,6 @@ class MessageLoop {
   using Handler = std::function<void(const page::Input&)>;
 
   void SetHandler(Handler handler) { handler_ = std::move(handler); }
-  // Runs after every input the outer loop has handled: between the rules' calls,
-  // none of them under way.
-  void SetBetweenCalls(std::function<void()> between) { between_ = std::move(between); }
 
   // Handles input for the rest of the program's life.
   [[noreturn]] void Run();
@@ -42,7 +39,6 @@ class MessageLoop {
   void Handle(const page::Input& input);
 
   Handler handler_;
-  std::function<void()> between_;
   // One entry per open box, innermost last: unanswered, yes or no.
   enum class Answer { None, Yes, No };
   std::vector<Answer> boxAnswers_;

@@ -8,8 +8,9 @@ namespace vald {
 
 static_assert(DigitEntry::kRows <= 1 << page::kInputRowBits, "a paste's input names every row");
 
-PageDigitDialog::PageDigitDialog(Game& game, MessageLoop& loop) : loop_(loop), entry_(game.generator(), *this, game.language()) {
-  page::CreateDialog(game.texts().Ui(kTextOK), game.texts().Ui(kTextRandom));
+PageDigitDialog::PageDigitDialog(Session& session, MessageLoop& loop)
+    : loop_(loop), entry_([&session] { return session.RollDigit(); }, *this, session.language()) {
+  page::CreateDialog(session.texts().Ui(kTextOK), session.texts().Ui(kTextRandom));
 }
 
 DigitAnswer PageDigitDialog::Ask(const DigitQuestion& question) {

@@ -3,7 +3,7 @@
 // windows does, through the same DigitEntry.
 #pragma once
 
-#include "core/Game.h"
+#include "frontend/Session.h"
 #include "frontend/DigitEntry.h"
 #include "web/MessageLoop.h"
 
@@ -11,9 +11,9 @@ namespace vald {
 
 class PageDigitDialog : private DigitBoxes {
  public:
-  // Made once, after the language has been chosen: its captions take the game's
-  // language, and its Random button draws from the game's generator.
-  PageDigitDialog(Game& game, MessageLoop& loop);
+  // Made once, after the language has been chosen: its captions take the
+  // session's language, and its Random button has the rules draw each digit.
+  PageDigitDialog(Session& session, MessageLoop& loop);
 
   // Shows the dialog with the question's digits, the kept column greyed, and
   // returns the digits it answers once it has closed, however it was closed.
@@ -25,8 +25,9 @@ class PageDigitDialog : private DigitBoxes {
   // The close box: closes now, or when the Random fill that is running has ended.
   void Close() { entry_.Close(); }
   // Every paste into a box comes here, the browser's own kept from it: a code fills
-  // the column, any other text is pasted as the browser would paste it over the
-  // box's selected digit, as a tapped or tabbed-into box has it.
+  // the column, one digit is pasted as the browser would paste it over the box's
+  // selected digit, as a tapped or tabbed-into box has it, and any other text is
+  // said to be neither.
   void Paste(int side, int row, const std::string& text);
   // A kept champion comes in for side, as a pasted code brings one; a greyed column keeps its fighter.
   void BringChampion(int side, const Champion& champion) { entry_.BringChampion(side, champion); }

@@ -6,21 +6,20 @@
 
 namespace vald {
 
-PageMainWindow::PageMainWindow(Clock& clock, Language language, MessageLoop& loop)
-    : game_(clock, language),
+PageMainWindow::PageMainWindow(Session& session, MessageLoop& loop)
+    : session_(session),
       loop_(loop),
-      data_(game_, loop),
+      dialog_(session, loop),
       all_(page::LoadSheet(page::Sheet::All)),
       images_(page::LoadSheet(page::Sheet::Images)),
       fighterPictures_(all_.view(), images_.view()) {
-  game_.SetDisplay(*this);
   const PixelImage strip = page::LoadSheet(page::Sheet::Strip);
   PixelImage shownStrip(strip.width(), strip.height(), 0);
   PutWithSeeThrough(strip.view(), shownStrip.view());
   page::ShowStrip(shownStrip);
   std::string captions[kStatRows];
-  for (int row = 0; row < kStatRows; ++row) captions[row] = game_.texts().Ui(row);
-  page::ShowMainWindow(captions, game_.texts().Ui(kTextSpeed), game_.texts().Ui(kTextStart));
+  for (int row = 0; row < kStatRows; ++row) captions[row] = session_.texts().Ui(row);
+  page::ShowMainWindow(captions, session_.texts().Ui(kTextSpeed), session_.texts().Ui(kTextStart));
 }
 
 void PageMainWindow::SetFighterLeft(int side, int x) {
@@ -66,7 +65,7 @@ void PageMainWindow::SetBarWidth(int side, int row, int width) {
 
 void PageMainWindow::RefreshStats(const TFighter (&fighters)[2]) {
   for (int side = 0; side < 2; ++side) {
-    const StatRowsShown shown = ShownStatRows(fighters[side], game_.texts());
+    const StatRowsShown shown = ShownStatRows(fighters[side], session_.texts());
     for (int row = 0; row < kStatRows; ++row) SetValueLabel(side, row, shown.values[row]);
     for (int row = kFirstBarRow; row < kStatRows; ++row) SetBarWidth(side, row, shown.barWidths[row]);
   }

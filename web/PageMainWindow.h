@@ -1,6 +1,6 @@
 // The main window of the page: the display calls of the battle rules, carried
-// out on the page's controls. It holds the game for the whole run, as the main
-// window of the windows does. The fighter pictures are drawn here, in the
+// out on the page's controls, for the session that holds the game. The fighter
+// pictures are drawn here, in the
 // program's memory; the page is handed each finished picture. A control is
 // touched only when what it shows changes.
 #pragma once
@@ -10,9 +10,9 @@
 #include <string>
 
 #include "core/Display.h"
-#include "core/Game.h"
 #include "frontend/FighterPictures.h"
 #include "frontend/PixelBuffer.h"
+#include "frontend/Session.h"
 #include "frontend/StatRows.h"
 #include "web/MessageLoop.h"
 #include "web/PageDigitDialog.h"
@@ -21,11 +21,10 @@ namespace vald {
 
 class PageMainWindow final : public Display {
  public:
-  // The language has been chosen already; the clock reseeds the game's generator.
-  PageMainWindow(Clock& clock, Language language, MessageLoop& loop);
+  // The session's language has been chosen already.
+  PageMainWindow(Session& session, MessageLoop& loop);
 
-  Game& game() { return game_; }
-  PageDigitDialog& dialog() { return data_; }
+  PageDigitDialog& dialog() { return dialog_; }
 
   void SetFighterLeft(int side, int x) override;
   void DrawFighter(int side, int pose, int fighterClass) override;
@@ -37,7 +36,7 @@ class PageMainWindow final : public Display {
   void SetStartCaption(const std::string& text) override { page::SetStartCaption(text); }
   void SetTimerOn(bool on) override { page::SetTimerOn(on); }
   void ProcessMessages() override { loop_.ProcessMessages(); }
-  DigitAnswer AskDigits(const DigitQuestion& question) override { return data_.Ask(question); }
+  DigitAnswer AskDigits(const DigitQuestion& question) override { return dialog_.Ask(question); }
   void MessageBox(const std::string& text, const std::string& caption) override;
 
  private:
@@ -45,9 +44,9 @@ class PageMainWindow final : public Display {
   void ShowFighter(int side, ConstPixelBuffer drawn);
   void SetBarWidth(int side, int row, int width);
 
-  Game game_;
+  const Session& session_;
   MessageLoop& loop_;
-  PageDigitDialog data_;
+  PageDigitDialog dialog_;
 
   PixelImage all_;
   PixelImage images_;

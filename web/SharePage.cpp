@@ -24,7 +24,7 @@ EM_JS(int, web_replay_asked, (char* buffer, int size), {
   stringToUTF8(text, buffer, size);
   return lengthBytesUTF8(text);
 });
-EM_JS(void, web_show_replay, (int ended), { Module.page.share.showReplay(ended !== 0); });
+EM_JS(void, web_show_replay, (int shown), { Module.page.share.showReplay(shown); });
 
 namespace vald::page {
 
@@ -60,6 +60,6 @@ void ShowShared(const std::string& code) { web_show_shared(code.c_str()); }
 void ShowShareNote(const std::string& text) { web_show_share_note(text.c_str()); }
 
 std::string ReplayAsked() { return PageText(web_replay_asked); }
-void ShowReplay(bool ended) { web_show_replay(ended ? 1 : 0); }
+void ShowReplay(ReplayShown shown) { web_show_replay(static_cast<int>(shown)); }
 
 }  // namespace vald::page

@@ -36,7 +36,9 @@ void ShowShareNote(const std::string& text);
 
 // The replay code the page's address names (?replay=), empty for none.
 std::string ReplayAsked();
-// The page plays a replay, or has played it to its end.
-void ShowReplay(bool ended);
+// What the page shows of a replay: none (the player's own game), playing or
+// paused, or ended (Start then begins a game of the player's own).
+enum class ReplayShown { None = 0, Playing = 1, Ended = 2 };
+void ShowReplay(ReplayShown shown);
 
 }  // namespace vald::page

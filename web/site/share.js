@@ -152,10 +152,11 @@ export class SharePanel {
     return new URLSearchParams(location.search).get('replay') ?? '';
   }
 
-  showReplay(ended) {
-    this.playing.hidden = true;
-    this.replayState.hidden = false;
-    this.replayState.textContent = ended ? this.texts.replayEnded : this.texts.replayShowing;
+  // page::ShowReplay: 0 the player's own game, 1 a replay playing or paused, 2 a replay ended.
+  showReplay(shown) {
+    this.playing.hidden = shown !== 0;
+    this.replayState.hidden = shown === 0;
+    this.replayState.textContent = shown === 2 ? this.texts.replayEnded : this.texts.replayShowing;
   }
 
   // The panel's own doings.
