@@ -89,24 +89,24 @@ void Session::Attach(Display& display, SessionScreen* screen, ChampionShelf* she
 }
 
 void Session::CloseDisplay() {
-  display_ = &closed_;
+  closed_ = true;
   screen_ = nullptr;
-  Connect();
+  // Only pointers change: the layers may be on the stack.
+  if (replay_) {
+    game_->SetDisplay(nothing_);
+  } else {
+    shown_->SetInner(nothing_);
+  }
 }
 
 void Session::Connect() {
-  Display& below = *display_;
-  if (replay_) {
-    // The replay's own layers stand above the pause; its trace writer among them.
-    pause_->SetInner(below);
-    return;
-  }
-  Display* top = &below;
+  Display* below = display_;
   if (lines_) {
-    trace_ = std::make_unique<TraceDisplay>(below, *lines_);
-    top = trace_.get();
+    trace_ = std::make_unique<TraceDisplay>(*display_, *lines_);
+    below = trace_.get();
   }
-  keeping_ = std::make_unique<Keeping>(*this, *top);
+  shown_ = std::make_unique<ForwardingDisplay>(closed_ ? &nothing_ : below);
+  keeping_ = std::make_unique<Keeping>(*this, *shown_);
   game_->SetDisplay(*keeping_);
   game_->SetClock(clock_);
 }
@@ -244,6 +244,7 @@ bool Session::PlayReplay(std::string_view code) {
 void Session::PlayReplay(RunRecord record) {
   keeping_.reset();
   trace_.reset();
+  shown_.reset();
   game_ = std::make_unique<Game>(clock_, language_);
   pause_ = std::make_unique<Pause>(game_->texts(), *display_);
   replay_ = std::make_unique<ReplayPlayer>(*game_, std::move(record), *pause_, lines_);

@@ -36,6 +36,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ForwardingDisplay.h"
 #include "core/Game.h"
 #include "frontend/CodeText.h"
 #include "frontend/KeptChampions.h"
@@ -97,8 +98,9 @@ class Session {
   // null (the simulator); lines: where to write every display call as a trace
   // line, or null. Reads the kept champions.
   void Attach(Display& display, SessionScreen* screen, ChampionShelf* shelf, TraceLines* lines = nullptr);
-  // The front end's window has closed: nothing more shows, every question is
-  // answered at once, while a tick still on the stack unwinds.
+  // The front end's window has closed: nothing more shows or is traced, every
+  // question is answered at once, while a tick still on the stack unwinds. A
+  // winner is still kept. May be called from inside the rules' calls.
   void CloseDisplay();
 
   const Game& game() const { return *game_; }
@@ -139,7 +141,8 @@ class Session {
   // --- Replays
 
   // Plays the code from its start in place of the game; a code that does not
-  // read is refused with a message, and nothing changes.
+  // read is refused with a message, and nothing changes. Not from inside the
+  // rules' calls: the game they play goes.
   bool PlayReplay(std::string_view code);
   void PlayReplay(RunRecord record);
   ReplayState Replay() const { return replayState_; }
@@ -171,9 +174,12 @@ class Session {
   std::unique_ptr<TraceDisplay> trace_;
   std::unique_ptr<class ReplayPlayer> replay_;
   ReplayState replayState_ = ReplayState::None;
-  // The bottom of the chain: the front end's display, or nothing once it closed.
+  // The front end's display; in play, reached through the switch below the
+  // keeping layer, which turns to nothing once the window has closed.
   Display* display_ = nullptr;
-  ClosedDisplay closed_;
+  std::unique_ptr<ForwardingDisplay> shown_;
+  ClosedDisplay nothing_;
+  bool closed_ = false;  // the front end's window has closed
   SessionScreen* screen_ = nullptr;
   ChampionShelf* shelf_ = nullptr;
   TraceLines* lines_ = nullptr;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Champions.h"
+#include "core/ActionFormulas.h"
 #include "frontend/ChampionCode.h"
 
 namespace vald {
@@ -35,6 +36,48 @@ TEST(ChampionCode, ReadsBackAsWritten) {
   }
 }
 
+// What the rules do to a fighter after its build: a Curse cuts all five attributes
+// for good (down to 0), the restore keys set HP or MP to 1 or to full.
+TEST(ChampionCode, ReadsBackWhatCursesAndRestoreKeysLeave) {
+  const struct {
+    const char* name;
+    int curses;
+    std::function<void(Champion&)> change;
+  } kCases[] = {
+      {"one Curse", 1, {}},
+      {"three Curses", 3, {}},
+      {"Curses down to 0", 9, {}},
+      {"HP restored to 1", 0, [](Champion& c) { c.fighter.HP = 1; }},
+      {"MP set to 1", 2, [](Champion& c) { c.fighter.MP = 1; }},
+      {"grown, then cursed to 0", 12, [](Champion& c) { c = GrownChampion(); }},
+  };
+  for (const auto& k : kCases) {
+    Champion c = test::NewChampion();
+    if (k.change) k.change(c);
+    for (int i = 0; i < k.curses; ++i) {
+      for (int n = kMight; n <= kLuck; ++n) c.fighter[n] = CurseCut(c.fighter[n]);
+    }
+    const ReadChampion read = ReadChampionCode(ChampionCode(c));
+    EXPECT_EQ(read.problem, CodeProblem::None) << k.name;
+    EXPECT_EQ(read.champion, c) << k.name;
+  }
+}
+
+// A side that has had no fighter yet is all zero but for what the restore keys set.
+TEST(FighterLimits, NotYetBuiltIsZerosButForRestoredHPAndMP) {
+  TFighter f;
+  EXPECT_TRUE(NotYetBuilt(f));
+  f.HP = 1;
+  EXPECT_TRUE(NotYetBuilt(f));
+  f.MP = 1;
+  EXPECT_TRUE(NotYetBuilt(f));
+  f.MP = 2;
+  EXPECT_FALSE(NotYetBuilt(f));
+  f.MP = 0;
+  f.Level = 1;
+  EXPECT_FALSE(NotYetBuilt(f));
+}
+
 TEST(ChampionCode, RefusesRecordsTheRulesNeverProduce) {
   const struct {
     const char* name;
@@ -46,7 +89,9 @@ TEST(ChampionCode, RefusesRecordsTheRulesNeverProduce) {
       {"a fallen fighter", [](Champion& c) { c.fighter.HP = 0; }},
       {"MP above its maximum", [](Champion& c) { c.fighter.MP = c.fighter.MaxMP + 1; }},
       {"MaxHP past the cap", [](Champion& c) { c.fighter.Level = 7, c.fighter.NextExp = 110, c.fighter.MaxHP = 1001; }},
-      {"an attribute of 0", [](Champion& c) { c.fighter.Luck = 0; }},
+      {"one attribute cut by Curses the others never had", [](Champion& c) { c.fighter.Luck = 0; }},
+      {"a new fighter's attributes cut by different Curses",
+       [](Champion& c) { c.fighter.Might = CurseCut(CurseCut(c.fighter.Might)); }},
       {"NextExp no draw gives", [](Champion& c) { c.fighter.NextExp = 59; }},
       {"NextExp above the draws", [](Champion& c) { c.fighter.NextExp = 91; }},
       {"NextExp off the level's steps", [](Champion& c) { c.fighter.Level = 3, c.fighter.NextExp = 50 + 2 * 15 + 1; }},

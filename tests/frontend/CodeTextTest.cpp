@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "frontend/ChampionCode.h"
 #include "frontend/CodeText.h"
@@ -63,6 +64,55 @@ TEST(CodeText, ReadsWhatAPersonMightType) {
   const ReadCode read = ReadCodeText("  " + typed + "\n", 'C', 1, 1);
   ASSERT_EQ(read.problem, CodeProblem::None) << typed;
   EXPECT_EQ(read.bits, ReadCodeText(code, 'C', 1, 1).bits);
+}
+
+// Every look-alike that reading forgives, in place of the character it stands for,
+// wherever that character stands; and every blank between characters.
+TEST(CodeText, EachForgivenLookAlikeReadsAsItsCharacter) {
+  const std::string code = WriteCode('C', 1, SomeBits());
+  const std::vector<bool> bits = ReadCodeText(code, 'C', 1, 1).bits;
+  const struct {
+    char meant, typed;
+  } kLookAlikes[] = {{'0', 'O'}, {'0', 'o'}, {'1', 'I'}, {'1', 'i'}, {'1', 'L'}, {'1', 'l'}};
+  int forgiven = 0;
+  for (size_t at = 0; at < code.size(); ++at) {
+    for (const auto& l : kLookAlikes) {
+      if (code[at] != l.meant) continue;
+      std::string typed = code;
+      typed[at] = l.typed;
+      const ReadCode read = ReadCodeText(typed, 'C', 1, 1);
+      EXPECT_EQ(read.problem, CodeProblem::None) << typed;
+      EXPECT_EQ(read.bits, bits) << typed;
+      ++forgiven;
+    }
+    if (code[at] >= 'A' && code[at] <= 'Z') {
+      std::string typed = code;
+      typed[at] = static_cast<char>(code[at] - 'A' + 'a');
+      EXPECT_EQ(ReadCodeText(typed, 'C', 1, 1).bits, bits) << typed;
+    }
+  }
+  EXPECT_GT(forgiven, 0);
+  for (const char* blank : {"", " ", "-", "\t", "\r\n", " - "}) {
+    std::string typed;
+    for (const char c : code) {
+      if (c == '-') continue;
+      typed += c;
+      typed += blank;
+    }
+    EXPECT_EQ(ReadCodeText(typed, 'C', 1, 1).bits, bits) << typed;
+  }
+}
+
+// Of the versions a reader takes, the oldest and the newest read; one either side does not.
+TEST(CodeText, ReadsEveryVersionFromTheOldestToTheNewest) {
+  for (int version = 0; version <= 9; ++version) {
+    const ReadCode read = ReadCodeText(WriteCode('R', version, SomeBits()), 'R', 2, 5);
+    const bool taken = version >= 2 && version <= 5;
+    EXPECT_EQ(read.problem, taken ? CodeProblem::None : CodeProblem::OtherVersion) << version;
+    if (taken) {
+      EXPECT_EQ(read.version, version);
+    }
+  }
 }
 
 TEST(CodeText, EveryMistypedCharacterIsCaught) {

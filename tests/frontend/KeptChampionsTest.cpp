@@ -42,6 +42,36 @@ TEST(KeptChampions, KeepsTheTenNewest) {
   EXPECT_EQ(champions.Entries(), expected);
 }
 
+// The cap, at exactly its count and one past it, in the list and in its text.
+TEST(KeptChampions, TenAreKeptAndTheEleventhDropsTheOldest) {
+  std::vector<KeptChampion> ten = Numbered(1, 10);
+  EXPECT_EQ(Kept(ten).Entries().size(), KeptChampions::kMostKept);
+  EXPECT_EQ(Kept(ten).Entries().back(), ten.front());
+  std::vector<KeptChampion> eleven = Numbered(1, 11);
+  EXPECT_EQ(Kept(eleven).Entries().size(), KeptChampions::kMostKept);
+  EXPECT_EQ(Kept(eleven).Entries().back(), ten[1]);
+  const auto parsed = KeptChampions::Parse(Kept(ten).Text(), TestCode);
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(*parsed, Kept(ten));
+}
+
+// A champion's later state takes the place of its earlier one, wherever that stood.
+TEST(KeptChampions, ALaterStateReplacesTheEarlier) {
+  KeptChampions champions = Kept({{"ALPHA", 10}, {"BETA", 20}, {"GAMMA", 30}});
+  champions.Add({"ALPHA2", 40}, "ALPHA");
+  const std::vector<KeptChampion> expected{{"ALPHA2", 40}, {"GAMMA", 30}, {"BETA", 20}};
+  EXPECT_EQ(champions.Entries(), expected);
+  // Replacing one that is no longer kept keeps the rest.
+  champions.Add({"ALPHA3", 50}, "DROPPED");
+  EXPECT_EQ(champions.Entries().size(), 4u);
+  // A full list replaced into keeps ten, the oldest among them.
+  KeptChampions full = Kept(Numbered(1, 10));
+  full.Add({"C5B", 99'000}, "C5");
+  EXPECT_EQ(full.Entries().size(), KeptChampions::kMostKept);
+  EXPECT_EQ(full.Entries().front().code, "C5B");
+  EXPECT_EQ(full.Entries().back().code, "C1");
+}
+
 TEST(KeptChampions, AChampionKeptAgainMovesToTheFrontWithItsNewTime) {
   KeptChampions champions = Kept({{"ALPHA", 10}, {"BETA", 20}, {"GAMMA", 30}});
   champions.Add({"ALPHA", 40});
