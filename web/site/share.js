@@ -22,6 +22,7 @@ export class SharePanel {
     this.storage = new KeptStorage(globalThis.localStorage);
     this.texts = null;
     this.kept = [];
+    this.touch = false;
     this.build();
     // The panel goes with the dialog while it is open: a modal dialog leaves
     // nothing outside it to click, and the kept champions are brought back then.
@@ -77,8 +78,7 @@ export class SharePanel {
     document.body.append(panel);
   }
 
-  // The calls of the program (through the imports in SharePage.cpp), in the
-  // order of SharePage.h.
+  // What the engine shows in the panel (through engine-imports.js).
 
   showPanel(texts) {
     this.texts = texts;
@@ -94,25 +94,6 @@ export class SharePanel {
     this.keepingBox.checked = this.storage.keepingOn();
     this.bringBackHint.textContent = texts.bringBack;
     this.noneKept.textContent = texts.noneKept;
-    // Placed after the page has fitted its windows to the new size.
-    addEventListener('resize', () => this.place());
-    if (!document.getElementById('failure')) this.followDialog();
-  }
-
-  storedChampions() {
-    return this.storage.champions();
-  }
-
-  storeChampions(text) {
-    this.storage.storeChampions(text);
-  }
-
-  setChampionsAside(key) {
-    this.storage.setAside(key);
-  }
-
-  keepingOn() {
-    return this.storage.keepingOn();
   }
 
   showKept(entries) {
@@ -146,10 +127,6 @@ export class SharePanel {
 
   showNote(text) {
     this.note.textContent = text;
-  }
-
-  replayAsked() {
-    return new URLSearchParams(location.search).get('replay') ?? '';
   }
 
   showReplay(ended) {
@@ -208,9 +185,15 @@ export class SharePanel {
     this.place();
   }
 
+  // After the page has fitted its windows to the screen; touch: whether it is a touch screen.
+  screenChanged(touch) {
+    this.touch = touch;
+    this.place();
+  }
+
   place() {
     if (this.texts !== null) {
-      placePanel(this.panel, this.dialog.open ? [this.mainWindow, this.dialog] : [this.mainWindow], this.unfolded);
+      placePanel(this.panel, this.dialog.open ? [this.mainWindow, this.dialog] : [this.mainWindow], { unfolded: this.unfolded, touch: this.touch });
     }
   }
 
