@@ -3,22 +3,27 @@
 // to the next open box down the column, then into the next column, never into
 // the winner's greyed column.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { digitBox, launchBrowser, openGame, serveSite, typeDigits, untilDialog } from './browser.mjs';
+import { digitBox, launchBrowser, openGame, typeDigits, untilDialog } from './browser.mjs';
+import { servedSite } from './served-site.mjs';
 
-let site;
-let browser;
+const site = servedSite();
 
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+// The game at its first digit dialog, played fast, in a browser of its own.
+async function atTheDialog(play) {
+  const browser = await launchBrowser();
+  try {
+    const page = await openGame(browser.context, site.url, { query: '?clock=1000&step=7' });
+    await page.locator('#speed').fill('1');
+    await page.locator('#start').click();
+    await untilDialog(page);
+    await play(page);
+    assert.deepEqual(browser.errors, []);
+  } finally {
+    await browser.close();
+  }
+}
 
 const kTimeout = { timeout: 180_000 };
 
@@ -34,11 +39,7 @@ async function column(page, side) {
 // A digit other than the one a box holds.
 const another = (digit) => String((Number(digit) + 1) % 10);
 
-test('a clicked or tabbed-to box takes a typed digit in place of its own, and the focus moves on', kTimeout, async () => {
-  const page = await openGame(browser.context, site.url, { query: '?clock=1000&step=7' });
-  await page.locator('#speed').fill('1');
-  await page.locator('#start').click();
-  await untilDialog(page);
+test('a clicked or tabbed-to box takes a typed digit in place of its own, and the focus moves on', kTimeout, () => atTheDialog(async (page) => {
   const shown = [await column(page, 0), await column(page, 1)];
   assert.match(shown.join(''), /^[0-9]{20}$/, 'every box holds its digit');
 
@@ -73,14 +74,9 @@ test('a clicked or tabbed-to box takes a typed digit in place of its own, and th
   assert.deepEqual(await selection(page), [0, 1]);
   await page.keyboard.type('x');
   assert.equal(await focused(page), 'digit-0-1');
-  await page.close();
-});
+}));
 
-test('after a battle the focus moves down the loser\'s column and never into the winner\'s greyed one', kTimeout, async () => {
-  const page = await openGame(browser.context, site.url, { query: '?clock=1000&step=7' });
-  await page.locator('#speed').fill('1');
-  await page.locator('#start').click();
-  await untilDialog(page);
+test('after a battle the focus moves down the loser\'s column and never into the winner\'s greyed one', kTimeout, () => atTheDialog(async (page) => {
   await typeDigits(page, 0, '0000000000');
   await typeDigits(page, 1, '9999999999');
   await page.locator('#ok').click();
@@ -98,5 +94,4 @@ test('after a battle the focus moves down the loser\'s column and never into the
   assert.equal(await focused(page), 'digit-0-9');
   assert.equal((await column(page, 0)).slice(7), '125');
   assert.equal(await column(page, 1), greyed);
-  await page.close();
-});
+}));
