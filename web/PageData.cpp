@@ -1,15 +1,31 @@
 // valdrim-page-data: what the page shows before its engine has loaded, from the
 // engine's own tables, as one JSON object on standard output: the program's title,
-// the place of every control and the first question of every start. The site's
-// packing puts it into index.html, so the page lays out its windows and asks that
-// question at once, and the title into the page and its web app manifest.
+// the place of every control, how many stat rows and digit boxes there are, a
+// stat bar's picture width, the speed box's range and first value, and the first
+// question of every start. The site's packing puts it into index.html, so the
+// page lays out its windows and asks that question at once, and the title into
+// the page and its web app manifest.
 #include <cstdio>
 #include <string>
 
+#include "frontend/DigitEntry.h"
 #include "frontend/JsonString.h"
 #include "frontend/Layout.h"
 #include "frontend/StartUp.h"
+#include "frontend/StatRows.h"
 #include "text/Title.h"
+
+namespace {
+
+// The speed box's range and first value, in milliseconds a tick: the desktop
+// window's.
+constexpr int kFastest = 1;
+constexpr int kSlowest = 1000;
+constexpr int kStartSpeed = 250;
+
+std::string Field(const char* name, int value) { return '"' + std::string(name) + "\":" + std::to_string(value); }
+
+}  // namespace
 
 int main() {
   using namespace vald;
@@ -21,8 +37,11 @@ int main() {
     json += '[' + JsonString(id) + ',' + std::to_string(place.left) + ',' + std::to_string(place.top) + ',' +
             std::to_string(place.width) + ',' + std::to_string(place.height) + ']';
   });
+  json += "],\"rows\":{" + Field("stats", kStatRows) + ',' + Field("firstBar", kFirstBarRow) + ',' +
+          Field("digits", DigitEntry::kRows) + "}," + Field("barPictureWidth", kBarPictureWidth) + ",\"speed\":{" +
+          Field("fastest", kFastest) + ',' + Field("slowest", kSlowest) + ',' + Field("start", kStartSpeed) + '}';
   const LanguageQuestion question = AskedLanguage();
-  json += "],\"firstQuestion\":{\"text\":" + JsonString(question.text) +
+  json += ",\"firstQuestion\":{\"text\":" + JsonString(question.text) +
           ",\"caption\":" + JsonString(question.caption) + "}}";
   std::puts(json.c_str());
 }

@@ -21,7 +21,8 @@ std::string PanelTexts(Language language) {
       {"replay", ShareText::ReplayCaption},        {"replayLink", ShareText::ReplayLink},
       {"copied", ShareText::Copied},               {"linkCopied", ShareText::LinkCopied},
       {"copyByHand", ShareText::CopyByHand},       {"replayShowing", ShareText::ReplayShowing},
-      {"replayEnded", ShareText::ReplayEndedNext}, {"championCode", ShareText::ChampionCaption},
+      {"replayEnded", ShareText::ReplayEndedNext}, {"replayTitleEnded", ShareText::ReplayEnded},
+      {"championCode", ShareText::ChampionCaption},
       {"panelToggle", ShareText::PanelToggle},
   };
   std::string json = "{";

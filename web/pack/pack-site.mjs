@@ -4,16 +4,18 @@
 // table and first question go into index.html, the question also as a message
 // box made from the page's own template, so that it is painted at once; its
 // title goes into index.html and the web app manifest.
-// index.html also gets a modulepreload for each module page.js imports, so
-// that none waits for page.js to load, and the style sheet and script its
-// first paint needs written into it (marked data-inline), so that its first
-// paint waits for no other file; a content security policy in it allows that
-// one script by its hash.
+// index.html also gets a modulepreload for each module page.js imports, and
+// for each module those import, so that none waits for its importer to load,
+// and the style sheet and script its first paint needs written into it
+// (marked data-inline), so that its first paint waits for no other file; a
+// content security policy in it allows that one script by its hash.
 // index.html, the web app manifest and the service worker keep their names;
 // every other file goes into a folder named after the build's content, so a
 // browser can never pair a file of one build with a file of another. The
 // service worker caches exactly this build's files. Files that compress get a
-// .gz copy beside them for servers that serve those.
+// .gz copy beside them for servers that serve those. The page's own scripts
+// lose their whole-line comments on the way: written for the reader of the
+// sources, they are most of what a browser would download of them.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -30,6 +32,11 @@ const kIcons = [
 const kIconArt = 'Icon32.png';
 const kRootFiles = ['index.html', 'manifest.webmanifest', 'sw.js.in'];
 const kUncompressed = new Set(['.png']);
+
+// A script without the lines that hold nothing but a comment.
+function withoutCommentLines(script) {
+  return Buffer.from(String(script).replace(/^[ \t]*\/\/.*\n/gm, ''));
+}
 
 function buildName(parts) {
   const hash = createHash('sha256');
@@ -52,7 +59,7 @@ function intoBuildFolder(text, folder, built) {
 function pageData(program) {
   const json = execFileSync(process.execPath, [program], { encoding: 'utf8' }).trim();
   const data = JSON.parse(json);
-  if (typeof data.title !== 'string' || !Array.isArray(data.places) || typeof data.firstQuestion?.text !== 'string') {
+  if (typeof data.title !== 'string' || !Array.isArray(data.places) || typeof data.speed?.start !== 'number' || typeof data.firstQuestion?.text !== 'string') {
     throw new Error(`${program}: no page data`);
   }
   return { json, data };
@@ -103,9 +110,12 @@ function inlineFiles(html, parts, folder, built) {
   return replaceOnce(filled, '@SCRIPT_POLICY@', ["script-src 'self' 'wasm-unsafe-eval'", ...hashes].join(' '), 'index.html');
 }
 
-// The modules page.js imports by name.
-function importedModules(pageScript) {
-  return [...String(pageScript).matchAll(/^import .* from '\.\/([\w-]+\.js)';$/gm)].map((match) => match[1]);
+// The modules page.js imports by name, and the modules those import.
+function importedModules(parts, from = 'page.js', found = new Set()) {
+  for (const [, name] of String(parts.get(from)).matchAll(/^import .* from '\.\/([\w-]+\.js)';$/gm)) {
+    if (!found.has(name)) importedModules(parts, name, found.add(name));
+  }
+  return [...found];
 }
 
 function fillPage(html, { json, data }, modules) {
@@ -121,7 +131,8 @@ function fillPage(html, { json, data }, modules) {
 
 export function packSite(partsDir, siteDir, pageDataProgram) {
   const parts = new Map(readdirSync(partsDir, { withFileTypes: true }).filter((entry) => entry.isFile())
-    .map((entry) => [entry.name, readFileSync(join(partsDir, entry.name))]));
+    .map((entry) => [entry.name, readFileSync(join(partsDir, entry.name))])
+    .map(([name, content]) => [name, extname(name) === '.js' ? withoutCommentLines(content) : content]));
   const page = String(parts.get('index.html'));
   const inlined = inlinedFiles(page);
   for (const name of [...kRootFiles, kIconArt, ...inlined]) {
@@ -141,7 +152,7 @@ export function packSite(partsDir, siteDir, pageDataProgram) {
   }
   const root = new Map([
     ['index.html', Buffer.from(inlineFiles(intoBuildFolder(fillPage(page, fromEngine,
-      importedModules(parts.get('page.js'))), folder, built), parts, folder, built))],
+      importedModules(parts)), folder, built), parts, folder, built))],
     ['manifest.webmanifest', Buffer.from(`${JSON.stringify(manifest, null, 2)}\n`)],
   ]);
   const cached = ['index.html', 'manifest.webmanifest', ...[...built.keys()].map((name) => `${folder}/${name}`)];

@@ -1,7 +1,9 @@
 // Says plainly, in both of the game's languages, why the game cannot go on: the
 // browser lacks WebAssembly or refuses it, the engine or a picture did not
 // load, or the game stopped on an error. A classic script apart from the
-// modules, so that it runs when they fail to load.
+// modules, so that it runs when they fail to load. The modules say what failed
+// with the event `valdrim-failure`; once the message stands, it tells them with
+// `valdrim-failure-shown`, after which nothing of the game opens.
 'use strict';
 
 (() => {
@@ -49,6 +51,7 @@
     reload.addEventListener('click', () => location.reload());
     box.append(reload);
     document.body.append(box);
+    dispatchEvent(new Event('valdrim-failure-shown'));
   }
 
   // A refusal by the site's content policy reads like any failed compilation.

@@ -1,10 +1,12 @@
 // What the page's first paint needs: the data the build wrote into the page
 // from the engine's own tables (the place of every control, the first question
-// of a start), and the zoom of the windows and boxes to the screen. A classic
-// script that the build writes into index.html itself, after the first
-// question: it zooms the windows at once, while the page is still being read,
-// so the question is painted at the size it keeps without waiting for a file.
-// The modules reach what it holds through `window.firstPaint`.
+// of a start), the zoom of the windows and boxes to the screen, and the message
+// box. A classic script that the build writes into index.html itself, after the
+// first question: it zooms the windows at once, while the page is still being
+// read, so the question is painted at the size it keeps without waiting for a
+// file. A classic script exports nothing and runs before every module, so what
+// the modules need of it is handed over once, as `window.firstPaint`: page.js
+// takes it, removes it and passes each part to the module that needs it.
 'use strict';
 
 window.firstPaint = (() => {
@@ -84,40 +86,57 @@ window.firstPaint = (() => {
     return { zoom, dialogZoom, touch, phone };
   }
 
-  // The first question is a modal box from its first paint, with the focus on
-  // its first button, as every box the engine asks: an answer given by tap,
-  // click or key before the page's modules or the engine have loaded is the
-  // player's answer, kept here until the page takes it.
+  // Opens a box made from the page's message box template as a modal box with
+  // the focus on its first button, keeping the buttons of `answers` ("yes",
+  // "no", "ok") only; `name` names its caption and text for screen readers.
+  // answered(value) runs once, with the value of the button pressed. Escape
+  // answers a box with OK; a Yes or No question needs its answer.
+  function openBox(box, { name, answers }, answered) {
+    const title = box.querySelector('.titlebar');
+    const message = box.querySelector('.message');
+    title.id = `${name}-caption`;
+    message.id = `${name}-text`;
+    box.setAttribute('aria-labelledby', title.id);
+    box.setAttribute('aria-describedby', message.id);
+    for (const button of box.querySelectorAll('.buttons button')) {
+      if (!answers.includes(button.value)) button.remove();
+    }
+    const answer = (value) => {
+      box.close();
+      box.remove();
+      answered(value);
+    };
+    box.addEventListener('click', (event) => {
+      const button = event.target.closest('.buttons button');
+      if (button !== null) answer(button.value);
+    });
+    box.addEventListener('cancel', (event) => event.preventDefault());
+    box.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape') return;
+      event.preventDefault();
+      if (answers.includes('ok')) answer('ok');
+    });
+    box.close();
+    box.showModal();
+    box.querySelector('.buttons button').focus();
+  }
+
+  // The first question is a modal box from its first paint, as every box the
+  // engine asks: an answer given by tap, click or key before the page's modules
+  // or the engine have loaded is the player's answer, kept here until the page
+  // takes it.
   function askFirstQuestion() {
     const box = document.getElementById('first-question');
     let answer = null;
     let taker = null;
     if (box === null) return () => {};
-    const title = box.querySelector('.titlebar');
-    const message = box.querySelector('.message');
-    title.id = 'first-question-caption';
-    message.id = 'first-question-text';
-    box.setAttribute('aria-labelledby', title.id);
-    box.setAttribute('aria-describedby', message.id);
-    box.addEventListener('click', (event) => {
-      const button = event.target.closest('.buttons button');
-      if (button === null) return;
-      box.close();
-      box.remove();
+    openBox(box, { name: 'first-question', answers: ['yes', 'no'] }, (value) => {
       if (taker) {
-        taker(button.value);
+        taker(value);
       } else {
-        answer = button.value;
+        answer = value;
       }
     });
-    // A Yes or No question needs its answer: Escape does nothing.
-    box.addEventListener('cancel', (event) => event.preventDefault());
-    box.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape') event.preventDefault();
-    });
-    box.close();
-    box.showModal();
-    box.querySelector('.buttons button').focus();
     // take(value) gets the answer, "yes" or "no": at once if given, else when it is.
     return (take) => {
       if (answer === null) {
@@ -130,5 +149,5 @@ window.firstPaint = (() => {
 
   zoomToScreen(document.getElementById('digit-dialog'));
   const takeFirstAnswer = askFirstQuestion();
-  return Object.freeze({ pageData, placeOf, pageVariable, zoomToScreen, takeFirstAnswer });
+  return Object.freeze({ pageData, placeOf, pageVariable, zoomToScreen, takeFirstAnswer, openBox });
 })();

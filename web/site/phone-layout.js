@@ -8,11 +8,6 @@
 // Every picture is zoomed by whole device pixels and starts on one: the sizes
 // and places that come before a picture are whole device pixels too.
 
-// The window's places, in its own pixels.
-const kWindowWidth = 440;
-const kArenaHeight = 53;
-const kBarWidth = 150;
-const kBarHeight = 12;
 // In CSS pixels: the smallest row that holds a 14-pixel text, the largest that is
 // still one table, and the row from which the text is 16 pixels.
 const kLeastRow = 18;
@@ -31,12 +26,18 @@ function division(className, ...children) {
 
 export class PhoneLayout {
   // client: the main window's client area; sides[s]: that side's rows, each
-  // { caption, value, bar } (no bar in the first two).
-  constructor(client, { fighters, strip, sides, status, controls }) {
+  // { caption, value, bar } (no bar in the first two). In the window's pixels,
+  // from the engine's layout: arena, the band of the window the arena shows,
+  // { width, top, bottom } (the fighters' top to the strip's bottom); bar, a
+  // stat bar's largest { width, height }.
+  constructor(client, { fighters, strip, sides, status, controls }, { arena, bar }) {
     this.client = client;
     this.root = document.documentElement;
     this.parts = { fighters, strip, sides, status, controls };
+    this.arenaSize = { width: arena.width, height: arena.bottom - arena.top };
+    this.bar = bar;
     this.scene = division('scene');
+    Object.assign(this.scene.style, { top: `${-arena.top}px`, width: `${arena.width}px`, height: `${arena.bottom}px` });
     this.arena = division('arena', this.scene);
     this.sideTables = sides.map(() => division('side-stats'));
     this.stats = division('stats', ...this.sideTables);
@@ -93,6 +94,7 @@ export class PhoneLayout {
   // title bar, the arena's zoom, the rows, the columns and the bars' zoom.
   fit() {
     const scale = devicePixelRatio;
+    const { width: arenaWidth, height: arenaHeight } = this.arenaSize;
     const snap = (css) => Math.round(css * scale) / scale;
     const snapDown = (css) => Math.floor(css * scale + 1e-6) / scale;
     const snapUp = (css) => Math.ceil(css * scale - 1e-6) / scale;
@@ -116,10 +118,10 @@ export class PhoneLayout {
     // The largest whole number of device pixels a window pixel that fits the
     // width, the client area's margins included, smaller while the rows would
     // not have room for their text.
-    let blocks = Math.max(1, Math.floor(((inner + 2 * padding) * scale) / kWindowWidth + 1e-6));
+    let blocks = Math.max(1, Math.floor(((inner + 2 * padding) * scale) / arenaWidth + 1e-6));
     let row = 0;
     for (; ; --blocks) {
-      row = snapDown((innerHeight - fixed - (kArenaHeight * blocks) / scale) / rows);
+      row = snapDown((innerHeight - fixed - (arenaHeight * blocks) / scale) / rows);
       if (row >= kLeastRow || blocks === 1) break;
     }
     row = Math.min(kMostRow, Math.max(kLeastRow, row));
@@ -135,9 +137,9 @@ export class PhoneLayout {
     set('--phone-control-height', controlHeight);
     set('--phone-status-height', statusHeight);
     set('--phone-font', row >= kLargeTextRow ? 16 : 14);
-    set('--arena-width', (kWindowWidth * blocks) / scale);
-    set('--arena-height', (kArenaHeight * blocks) / scale);
-    set('--arena-left', snapDown((inner - (kWindowWidth * blocks) / scale) / 2));
+    set('--arena-width', (arenaWidth * blocks) / scale);
+    set('--arena-height', (arenaHeight * blocks) / scale);
+    set('--arena-left', snapDown((inner - (arenaWidth * blocks) / scale) / 2));
     set('--row-height', row);
 
     // Columns: the captions as wide as the widest, the values as seven digits,
@@ -149,9 +151,9 @@ export class PhoneLayout {
     const font = row >= kLargeTextRow ? 16 : 14;
     const valueWidth = snapUp(font * 3.6);
     const barCell = Math.max(0, side - captionWidth - valueWidth - 2 * gap);
-    const barBlocks = Math.max(1, Math.min(Math.floor((barCell * scale) / kBarWidth + 1e-6), Math.floor((row * scale) / kBarHeight + 1e-6) - 1, Math.round(scale)));
+    const barBlocks = Math.max(1, Math.min(Math.floor((barCell * scale) / this.bar.width + 1e-6), Math.floor((row * scale) / this.bar.height + 1e-6) - 1, Math.round(scale)));
     this.root.style.setProperty('--bar-zoom', String(barBlocks / scale));
-    set('--bar-top', snapDown((row - (kBarHeight * barBlocks) / scale) / 2));
+    set('--bar-top', snapDown((row - (this.bar.height * barBlocks) / scale) / 2));
     for (const table of this.sideTables) table.style.gridTemplateColumns = `${captionWidth}px ${valueWidth}px ${barCell}px`;
     set('--phone-side-width', side);
   }

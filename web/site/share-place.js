@@ -6,22 +6,25 @@
 // (left of the dialog's close box), where it covers nothing the game shows. The panel keeps the page's own scale, whatever zoom
 // the windows have.
 
+import { kTouchTarget } from './fit.js';
+
 const kGap = 8;
 // Narrower than this, the room beside a window is no place for the panel's buttons.
 const kNarrowest = 150;
-// On touch screens the speed box's down arrow reaches this far below the main window.
-const kArrowReach = 24;
 // Lower than this, the room below a window is no place for the panel.
 const kLowest = 120;
 // The folded panel's button keeps this far inside a title bar.
 const kTitleInset = 2;
 
-export function placePanel(panel, windows, unfolded) {
+// unfolded: whether the player has unfolded the panel; touch: whether the
+// screen is a touch screen, as the page's fitting found.
+export function placePanel(panel, windows, { unfolded, touch }) {
   panel.style.zoom = String(1 / (panel.parentElement?.currentCSSZoom ?? 1));
   const rects = windows.map((shown) => shown.getBoundingClientRect());
   const rect = { right: Math.max(...rects.map((each) => each.right)), bottom: Math.max(...rects.map((each) => each.bottom)) };
   const lowest = windows[rects.findIndex((each) => each.bottom === rect.bottom)];
-  const reach = document.documentElement.classList.contains('touch') && lowest.id === 'main-window' ? kArrowReach : 0;
+  // On touch screens the speed box's down arrow reaches a finger's size below the main window.
+  const reach = touch && lowest.id === 'main-window' ? kTouchTarget : 0;
   const beside = innerWidth - rect.right - 2 * kGap;
   const belowTop = rect.bottom + reach + kGap;
   const below = innerHeight - belowTop - kGap;

@@ -22,6 +22,7 @@ export class SharePanel {
     this.storage = new KeptStorage(globalThis.localStorage);
     this.texts = null;
     this.kept = [];
+    this.touch = false;
     this.build();
     // The panel goes with the dialog while it is open: a modal dialog leaves
     // nothing outside it to click, and the kept champions are brought back then.
@@ -70,15 +71,17 @@ export class SharePanel {
     const keeping = element('label', { id: 'keeping', parent: kept });
     this.keepingBox = element('input', { id: 'keep-winners', parent: keeping, attributes: { type: 'checkbox' } });
     this.keepingText = element('span', { parent: keeping });
-    this.keepingBox.addEventListener('change', () => this.storage.setKeeping(this.keepingBox.checked));
+    this.keepingBox.addEventListener('change', () => {
+      this.storage.setKeeping(this.keepingBox.checked);
+      this.showNoneKept();
+    });
     this.bringBackHint = element('p', { id: 'bring-back-hint', parent: kept });
     this.noneKept = element('p', { id: 'none-kept', parent: kept });
     this.keptList = element('ol', { id: 'kept-list', parent: kept });
     document.body.append(panel);
   }
 
-  // The calls of the program (through the imports in SharePage.cpp), in the
-  // order of SharePage.h.
+  // What the engine shows in the panel (through engine-imports.js).
 
   showPanel(texts) {
     this.texts = texts;
@@ -93,26 +96,7 @@ export class SharePanel {
     this.keepingText.textContent = texts.keepWinners;
     this.keepingBox.checked = this.storage.keepingOn();
     this.bringBackHint.textContent = texts.bringBack;
-    this.noneKept.textContent = texts.noneKept;
-    // Placed after the page has fitted its windows to the new size.
-    addEventListener('resize', () => this.place());
-    if (!document.getElementById('failure')) this.followDialog();
-  }
-
-  storedChampions() {
-    return this.storage.champions();
-  }
-
-  storeChampions(text) {
-    this.storage.storeChampions(text);
-  }
-
-  setChampionsAside(key) {
-    this.storage.setAside(key);
-  }
-
-  keepingOn() {
-    return this.storage.keepingOn();
+    this.showNoneKept();
   }
 
   showKept(entries) {
@@ -148,11 +132,12 @@ export class SharePanel {
     this.note.textContent = text;
   }
 
-  replayAsked() {
-    return new URLSearchParams(location.search).get('replay') ?? '';
+  // Said where no champion is kept: none yet, or keeping is off.
+  showNoneKept() {
+    if (this.texts) this.noneKept.textContent = this.storage.keepingOn() ? this.texts.noneKept : this.texts.keepingOff;
   }
 
-  // page::ShowReplay: 0 the player's own game, 1 a replay playing or paused, 2 a replay ended.
+  // 0 the player's own game, 1 a replay playing or paused, 2 a replay ended.
   showReplay(shown) {
     this.playing.hidden = shown !== 0;
     this.replayState.hidden = shown === 0;
@@ -209,9 +194,15 @@ export class SharePanel {
     this.place();
   }
 
+  // After the page has fitted its windows to the screen; touch: whether it is a touch screen.
+  screenChanged(touch) {
+    this.touch = touch;
+    this.place();
+  }
+
   place() {
     if (this.texts !== null) {
-      placePanel(this.panel, this.dialog.open ? [this.mainWindow, this.dialog] : [this.mainWindow], this.unfolded);
+      placePanel(this.panel, this.dialog.open ? [this.mainWindow, this.dialog] : [this.mainWindow], { unfolded: this.unfolded, touch: this.touch });
     }
   }
 

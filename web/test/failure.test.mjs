@@ -74,7 +74,7 @@ test('an error inside the running game stops it with the plain message', kTimeou
   await typeDigits(page, 0, '9876543210');
   await typeDigits(page, 1, '0000000000');
   await page.evaluate(() => {
-    window.valdrim.setStatus = () => {
+    window.valdrim.imports.setStatus = () => {
       throw new Error('the status line broke');
     };
   });

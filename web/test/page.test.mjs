@@ -189,7 +189,7 @@ describe('the first question answers exactly what the player chose, whenever', (
         const release = moment.held ? await holdFile(page, moment.held) : () => {};
         await page.goto(site.url, { waitUntil: 'commit' });
         await page.locator('dialog.box[open]').waitFor();
-        if (!moment.held) await page.waitForFunction(() => window.valdrim?.firstQuestion === null);
+        if (!moment.held) await page.waitForFunction(() => window.valdrim?.boxes.firstQuestion === null);
         await answer.press(page);
         release();
         const help = page.locator('dialog.box[open] .message');
@@ -312,7 +312,7 @@ describe('digit dialog', () => {
         await page.keyboard.press('Control+V');
       }
       // The program has taken the paste, and set the box in the same run.
-      await page.waitForFunction(() => window.valdrim.pastedTexts.length === 0);
+      await page.waitForFunction(() => window.valdrim.queue.pastedTexts.length === 0);
       assert.equal(await box.inputValue(), await twin.inputValue(), JSON.stringify(text));
     }
     await page.close();
@@ -398,14 +398,14 @@ describe('main window controls', () => {
 // takes the click at the tick's next message processing, before any later tick.
 async function stopAt(page, line) {
   await page.evaluate((stopLine) => {
-    const game = window.valdrim;
+    const game = window.valdrim.imports;
     const record = game.recordLine.bind(game);
     let clicked = false;
     game.recordLine = (recordedLine) => {
       record(recordedLine);
       if (recordedLine === stopLine && !clicked) {
         clicked = true;
-        game.start.click();
+        document.getElementById('start').click();
       }
     };
   }, line);

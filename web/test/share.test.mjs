@@ -40,12 +40,12 @@ async function playBattles(page, battles, digits) {
 
 async function stopAtTick(page, ticks) {
   await page.evaluate((wanted) => {
-    const game = window.valdrim;
+    const game = window.valdrim.imports;
     const record = game.recordLine.bind(game);
     let seen = 0;
     game.recordLine = (line) => {
       record(line);
-      if (line === 'tick' && ++seen === wanted) game.start.click();
+      if (line === 'tick' && ++seen === wanted) document.getElementById('start').click();
     };
   }, ticks);
 }
