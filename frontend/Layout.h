@@ -29,6 +29,10 @@ inline constexpr Place kSpeedBox{42, 216, 39, kRowHeight};
 inline constexpr Place kSpeedArrows{81, 216, 19, kRowHeight};
 inline constexpr Place kStartButton{104, 214, 49, 17};
 inline constexpr Place kStatusLine{160, 216, 0, kRowHeight};
+// The speed box's range and first value, in milliseconds a tick.
+inline constexpr int kFastestSpeed = 1;
+inline constexpr int kSlowestSpeed = 1000;
+inline constexpr int kStartSpeed = 250;
 
 // Side One's fighter stands here before the first placement by HP.
 constexpr Place FighterImage(int side) { return {64 + 192 * side, 32, 48, 48}; }

@@ -1,4 +1,4 @@
-// Each call reaches the object that site/page.js hands the module as "page".
+// Each call reaches the object that site/engine-imports.js hands the module as "page".
 #include "web/Page.h"
 
 #include <emscripten/emscripten.h>

@@ -1,4 +1,4 @@
-// The page's side of the program, carried out in JavaScript (site/page.js): its
+// The page's side of the program, carried out in JavaScript (site/engine-imports.js): its
 // controls, its modal boxes, its timer and its queue of input. Only the message
 // loop waits on the page; every other call returns at once.
 #pragma once

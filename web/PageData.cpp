@@ -17,12 +17,6 @@
 
 namespace {
 
-// The speed box's range and first value, in milliseconds a tick: the desktop
-// window's.
-constexpr int kFastest = 1;
-constexpr int kSlowest = 1000;
-constexpr int kStartSpeed = 250;
-
 std::string Field(const char* name, int value) { return '"' + std::string(name) + "\":" + std::to_string(value); }
 
 }  // namespace
@@ -39,7 +33,8 @@ int main() {
   });
   json += "],\"rows\":{" + Field("stats", kStatRows) + ',' + Field("firstBar", kFirstBarRow) + ',' +
           Field("digits", DigitEntry::kRows) + "}," + Field("barPictureWidth", kBarPictureWidth) + ",\"speed\":{" +
-          Field("fastest", kFastest) + ',' + Field("slowest", kSlowest) + ',' + Field("start", kStartSpeed) + '}';
+          Field("fastest", vald::layout::kFastestSpeed) + ',' + Field("slowest", vald::layout::kSlowestSpeed) + ',' +
+          Field("start", vald::layout::kStartSpeed) + '}';
   const LanguageQuestion question = AskedLanguage();
   json += ",\"firstQuestion\":{\"text\":" + JsonString(question.text) +
           ",\"caption\":" + JsonString(question.caption) + "}}";

@@ -1,4 +1,4 @@
-// Each call reaches the panel that site/page.js hands the module as "page.share".
+// Each call reaches the panel that site/engine-imports.js hands the module as "page.share".
 #include "web/SharePage.h"
 
 #include <emscripten/emscripten.h>

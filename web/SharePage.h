@@ -1,5 +1,5 @@
 // The page's side of keeping and sharing, carried out in JavaScript
-// (site/share.js): the panel beside the main window, the browser's storage the
+// (site/share.js, through site/engine-imports.js): the panel beside the main window, the browser's storage the
 // champions are kept in, and the replay the page's address asks for. Every call
 // returns at once.
 #pragma once
