@@ -60,8 +60,8 @@ class Game {
 
   Display& ui() { return recorder_; }
   void SetStartTag(int tag);
-  // The click itself, by the player or by the tick.
-  void ClickStart();
+  // Start is clicked, by the player (StartClick, recorded) or by the tick that ends a battle.
+  void StartButtonClicked();
   void Cure();
   void Attack();
 

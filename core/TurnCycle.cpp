@@ -12,10 +12,10 @@ void Game::SetStartTag(int tag) {
 
 void Game::StartClick() {
   recorder_.NoteStart(Snapshot());
-  ClickStart();
+  StartButtonClicked();
 }
 
-void Game::ClickStart() {
+void Game::StartButtonClicked() {
   ui().NoteStartClick();
   if (startTag_ != 0) {
     ui().SetTimerOn(false);
@@ -78,7 +78,7 @@ void Game::ActionTimerTimer() {
     AwardExperience();
     inTick_ = false;
     SetStartTag(0);
-    ClickStart();
+    StartButtonClicked();
   }
 
   inTick_ = false;
