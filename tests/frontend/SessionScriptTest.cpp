@@ -15,15 +15,14 @@
 #include "frontend/DigitEntry.h"
 #include "frontend/ReplayCode.h"
 #include "frontend/Session.h"
+#include "SessionSupport.h"
 
 namespace vald {
 namespace {
 
-class Lines final : public TraceLines {
- public:
-  void Line(const std::string& line) override { lines.push_back(line); }
-  std::vector<std::string> lines;
-};
+using test::Lines;
+using test::MemoryShelf;
+using test::Replayed;
 
 // A code shared during play, with how far the play's trace had come.
 struct Shared {
@@ -34,17 +33,6 @@ struct Shared {
   bool inDialog;
   bool inBox;
   int battlesBegun;
-};
-
-// A shelf in memory.
-class MemoryShelf final : public ChampionShelf {
- public:
-  std::optional<std::string> Read() override { return text; }
-  void Write(const std::string& written) override { text = written; }
-  std::string SetAside() override { return "aside"; }
-  int64_t NowMs() override { return ++now; }
-  std::optional<std::string> text;
-  int64_t now = 0;
 };
 
 // The player: a front end whose display answers every question with random input.
@@ -207,24 +195,6 @@ class RandomPlayer final : public Display, private DigitBoxes {
   int ended_ = 0;
   int answered_ = 0;  // dialogs answered: battles begun
 };
-
-// The code played in a session of its own, its display calls traced.
-std::vector<std::string> Replayed(const std::string& code) {
-  UtcClock unused;
-  Session session(unused, Language::English);
-  ClosedDisplay nothing;
-  Lines lines;
-  session.Attach(nothing, nullptr, nullptr, &lines);
-  EXPECT_TRUE(session.PlayReplay(code));
-  for (int ticks = 0; session.Replay() != ReplayState::Ended; ++ticks) {
-    if (ticks > 1'000'000) {
-      ADD_FAILURE() << "the replay did not end";
-      break;
-    }
-    session.ActionTimerTimer();
-  }
-  return lines.lines;
-}
 
 // What the play had shown when the code was made, ending at `end` lines of its
 // trace: made in a box, the box's line, written as it closed, is the replay's last;

@@ -12,37 +12,16 @@
 #include "frontend/ChampionCode.h"
 #include "frontend/ReplayCode.h"
 #include "frontend/Session.h"
+#include "SessionSupport.h"
 #include "sim/HeadlessDisplay.h"
 #include "text/ShareTexts.h"
 
 namespace vald {
 namespace {
 
-class Lines final : public TraceLines {
- public:
-  void Line(const std::string& line) override { lines.push_back(line); }
-  std::vector<std::string> lines;
-};
-
-class MemoryShelf final : public ChampionShelf {
- public:
-  std::optional<std::string> Read() override { return text; }
-  void Write(const std::string& written) override {
-    text = written;
-    ++writes;
-  }
-  std::string SetAside() override {
-    aside = text;
-    text.reset();
-    return "aside";
-  }
-  int64_t NowMs() override { return ++now; }
-
-  std::optional<std::string> text;
-  std::optional<std::string> aside;
-  int writes = 0;
-  int64_t now = 0;
-};
+using test::Lines;
+using test::MemoryShelf;
+using test::Replayed;
 
 class Messages final : public SessionScreen {
  public:
@@ -98,17 +77,6 @@ struct Played {
   Player player;
   Lines trace;
 };
-
-std::vector<std::string> Replayed(const std::string& code) {
-  UtcClock unused;
-  Session session(unused, Language::English);
-  ClosedDisplay nothing;
-  Lines lines;
-  session.Attach(nothing, nullptr, nullptr, &lines);
-  EXPECT_TRUE(session.PlayReplay(code));
-  for (int ticks = 0; session.Replay() != ReplayState::Ended && ticks < 100000; ++ticks) session.ActionTimerTimer();
-  return lines.lines;
-}
 
 const std::vector<std::string> kDigits = {"0123456789", "9876543210", "5555555555", "1357913579", "2468024680"};
 

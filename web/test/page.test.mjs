@@ -285,7 +285,7 @@ describe('digit dialog', () => {
     await page.close();
   });
 
-  test('a text that is no code pastes as the browser itself pastes into a one-character box', kTimeout, async () => {
+  test('one digit pastes as the browser itself pastes into a one-character box; any other text that is no code is said to be neither, once', kTimeout, async () => {
     await browser.context.grantPermissions(['clipboard-read', 'clipboard-write']);
     const page = await openGame(browser.context, site.url);
     await page.locator('#start').click();
@@ -299,21 +299,32 @@ describe('digit dialog', () => {
     });
     const twin = page.locator('#twin');
     const box = digitBox(page, 0, 4);
-    const texts = ['', '7', '12345678901', '6x', ' 12', '\t5', '\n\nx', '\r12', '12\n', '\r\n', '\u{1F600}1', '\uFF11\uFF12', 'e\u0301', '\u00E9', 'x\u0000',
-      '5'.repeat(70_000), '\u00E9'.repeat(40_000)];
-    for (const text of texts) {
+    const paste = async (pasted, text) => {
       await page.evaluate((clip) => navigator.clipboard.writeText(clip), text);
-      for (const pasted of [twin, box]) {
-        await pasted.evaluate((input) => {
-          input.value = '0';
-        });
-        await pasted.focus();
-        await pasted.selectText();
-        await page.keyboard.press('Control+V');
-      }
+      await pasted.evaluate((input) => {
+        input.value = '0';
+      });
+      await pasted.focus();
+      await pasted.selectText();
+      await page.keyboard.press('Control+V');
+    };
+    for (const text of ['', '7']) {
+      await paste(twin, text);
+      await paste(box, text);
       // The program has taken the paste, and set the box in the same run.
       await page.waitForFunction(() => window.valdrim.queue.pastedTexts.length === 0);
       assert.equal(await box.inputValue(), await twin.inputValue(), JSON.stringify(text));
+    }
+    const neither = ['12345678901', '6x', ' 12', '\t5', '\n\nx', '\r12', '12\n', '\r\n', '\u{1F600}1', '\uFF11\uFF12', 'e\u0301', '\u00E9', 'x\u0000',
+      '5'.repeat(70_000), '\u00E9'.repeat(40_000)];
+    for (const text of neither) {
+      await paste(box, text);
+      const said = page.locator('dialog.box[open]');
+      await said.waitFor();
+      assert.equal(await said.count(), 1, JSON.stringify(text));
+      assert.equal(await said.locator('.message').textContent(), 'Paste a digit, up to ten digits, or a champion code.');
+      await answerBox(page, 'OK');
+      assert.equal(await box.inputValue(), '0', JSON.stringify(text));
     }
     await page.close();
   });
