@@ -265,7 +265,7 @@ describe('a code on a phone', () => {
     assert.equal((await recorded(page))[1], 'dialog 9182736450 0000777000');
   }));
 
-  test('a pasted code fills the boxes from there down; anything else pastes as usual', kTimeout, () => onScreen(screens[5], async ({ context }) => {
+  test('a pasted code fills the boxes from there down; one digit pastes as usual; anything else is said to be neither', kTimeout, () => onScreen(screens[5], async ({ context }) => {
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
     const page = await openGame(context, site.url, { query: '?clock=5000&step=3&record' });
     await page.locator('#start').click();
@@ -274,19 +274,23 @@ describe('a code on a phone', () => {
       [0, 0, '1234567890'],
       [1, 3, '9876543'],
       [1, 9, '45'],
-      [0, 5, '12345678901'],
+      [0, 5, '12345678901', 'neither'],
       [1, 0, '3'],
-      [1, 1, '6x'],
+      [1, 1, '6x', 'neither'],
     ];
-    for (const [side, row, text] of cases) {
+    for (const [side, row, text, neither] of cases) {
       await page.evaluate((clip) => navigator.clipboard.writeText(clip), text);
       await digitBox(page, side, row).focus();
       await digitBox(page, side, row).selectText();
       await page.keyboard.press('Control+V');
+      if (neither) {
+        await page.locator('dialog.box[open]').waitFor();
+        await answerBox(page, 'OK');
+      }
     }
     await page.locator('#ok').click();
     await page.locator('#digit-dialog').waitFor({ state: 'hidden' });
-    assert.equal((await recorded(page))[1], 'dialog 1234517890 3609876544');
+    assert.equal((await recorded(page))[1], 'dialog 1234567890 3009876544');
   }));
 });
 

@@ -77,14 +77,18 @@ async function noteSays(page, text) {
   await page.waitForFunction((said) => document.getElementById('share-note').textContent === said, text);
 }
 
-// The replay's boxes show as in play and are answered as the player did.
+// The replay's boxes show as in play and are answered as the player did. Its
+// end is said in the panel, with what Start does now, and in the window's title.
 async function untilReplayEnded(page, chinese) {
   const ended = chinese ? '重播結束' : 'Replay ended';
   for (;;) {
-    await page.waitForFunction((text) => document.getElementById('replay-state').textContent === text || document.querySelector('dialog.box[open]') !== null, ended, { timeout: 120_000 });
-    if (await page.locator('dialog.box[open]').count() === 0) return;
+    await page.waitForFunction((text) => document.getElementById('replay-state').textContent.startsWith(text) || document.querySelector('dialog.box[open]') !== null, ended, { timeout: 120_000 });
+    if (await page.locator('dialog.box[open]').count() === 0) break;
     await answerBox(page, 'OK');
   }
+  assert.equal(await page.locator('#replay-state').textContent(),
+    chinese ? '重播結束。按「開始」進行你自己的遊戲。' : 'Replay ended. Start begins a game of your own.');
+  assert.ok((await page.locator('#main-window .titlebar').textContent()).endsWith(` - ${ended}`));
 }
 
 // The link played in a browser of its own, recorded, at the fastest speed, to its end.
@@ -147,6 +151,27 @@ describe('replay links', () => {
       assert.deepEqual(await recorded(replay), played);
       assert.deepEqual(simulatedReplay(code, true), played);
     });
+  }));
+
+  test('once a replay has ended, Start begins a game of the player\'s own, with nothing of the replay kept', kTimeout, () => withClipboardBrowser(laptopScreen, async (context) => {
+    const output = execFileSync(simulator, ['--codes', '--quiet', '--clock', '1000', '0000000000', '9999999999'], { encoding: 'utf8' });
+    const code = /^replay (\S+)$/m.exec(output)[1];
+    const page = await openGame(context, `${site.url}?replay=${code}&record`);
+    await page.locator('#speed').fill('1');
+    await untilReplayEnded(page, false);
+    const title = await page.title();
+    await page.locator('#start').click();
+    await page.locator('#digit-dialog').waitFor();
+    for (let side = 0; side < 2; ++side) assert.ok(await digitBox(page, side, 0).isEnabled(), 'a new game: both columns open');
+    assert.equal(await page.locator('#replay-state').isVisible(), false);
+    assert.ok(title.endsWith(' - Replay ended'));
+    assert.ok(!(await page.title()).includes('Replay'));
+    await typeDigits(page, 0, '1111111111');
+    await typeDigits(page, 1, '2222222222');
+    await page.locator('#ok').click();
+    await page.locator('#digit-dialog').waitFor({ state: 'hidden' });
+    await page.waitForFunction(() => window.valdrim.recorded.includes('tick'));
+    assert.equal(await page.locator('#share-play').isVisible(), true, 'the player\'s own game can be shared');
   }));
 
   // Each made from the codes of one battle as valdrim-sim plays it.
