@@ -108,7 +108,7 @@ async function replayed(link, { chinese = false, screenshot } = {}) {
 }
 
 describe('replay links', () => {
-  test('the whole run and the last battle replay in a fresh browser as played, and as valdrim-sim --replay plays them', kTimeout, () => withClipboardBrowser(laptopScreen, async (context) => {
+  test('the whole run and the battle on screen replay in a fresh browser as played, and as valdrim-sim --replay plays them', kTimeout, () => withClipboardBrowser(laptopScreen, async (context) => {
     const page = await openGame(context, site.url, { query: '?clock=1000&step=7&record' });
     await playBattles(page, 2, ['0123456789', '9876543210', '5555555555']);
     const played = await recorded(page);
@@ -123,9 +123,12 @@ describe('replay links', () => {
     const wholeRun = await replayed(run.link, { screenshot: 'share-replay-ended-en.png' });
     assert.deepEqual(wholeRun, played);
     assert.deepEqual(simulatedReplay(run.code), played);
-    const lastBattle = await replayed(battle.link);
-    assert.deepEqual(lastBattle, simulatedReplay(battle.code));
-    assert.ok(lastBattle.length > 50 && lastBattle.length < played.length, `${lastBattle.length} lines of the run's ${played.length}`);
+    // The battle on screen: the one stopped in its third tick, from its first tick as it was played.
+    const onScreen = await replayed(battle.link);
+    assert.deepEqual(onScreen, simulatedReplay(battle.code));
+    assert.equal(onScreen.filter((line) => line === 'tick').length, 3);
+    const ticks = onScreen.slice(onScreen.indexOf('tick'));
+    assert.deepEqual(ticks, played.slice(played.length - ticks.length));
   }));
 
   test('Stop pauses a replay and Start resumes it; the viewer\'s keys do not reach it; Chinese', kTimeout, () => withClipboardBrowser(laptopScreen, async (context) => {
