@@ -197,7 +197,7 @@ TEST(ChampionCodes, EveryFighterTheRulesMakeReadsBack) {
     const BattleState& s = StateOf(played.game);
     for (int side = 0; side < 2; ++side) {
       if (s.Fighters[side].HP < 1) continue;
-      const Champion c{s.Fighters[side], s.Digits[side]};
+      const Champion c{s.Fighters[side], s.BornFrom[side]};
       const ReadChampion read = ReadChampionCode(ChampionCode(c));
       ASSERT_EQ(read.problem, CodeProblem::None) << ChampionCode(c);
       ASSERT_EQ(read.champion, c);

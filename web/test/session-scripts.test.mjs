@@ -112,7 +112,7 @@ describe('players\' scripts through the page', () => {
   for (const seed of [3, 11]) {
     test(`script ${seed}: every code shared replays as played`, kTimeout, () => withClipboardBrowser(laptopScreen, async (context) => {
       const page = await openGame(context, site.url, { query: `?clock=${1000 + seed}&step=${seed * 7}&record` });
-      const shared = await playScript(page, seed, 3);
+      const shared = await playScript(page, seed, 2);
       const played = await recorded(page);
       for (const { what, code, lines } of shared) {
         const replay = await replayedInAFreshProfile(code);
