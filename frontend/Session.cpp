@@ -91,7 +91,13 @@ void Session::Attach(Display& display, SessionScreen* screen, ChampionShelf* she
 void Session::CloseDisplay() {
   display_ = &closed_;
   screen_ = nullptr;
-  Connect();
+  // Nothing in the chain is made anew: a tick may still be on the stack inside
+  // any of its layers. The rules' calls go straight to the closed display.
+  if (replay_) {
+    pause_->SetInner(closed_);
+  } else {
+    game_->SetDisplay(closed_);
+  }
 }
 
 void Session::Connect() {
