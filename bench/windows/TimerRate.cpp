@@ -204,8 +204,8 @@ int main(int argc, char* argv[]) {
   TickCounter counter(*main.findChild<QTimer*>(QStringLiteral("ActionTimer")));
   // One battle whose fighters cannot fall in the time measured, paused between turns.
   start->click();
-  vald::Game& game = vald::SessionTestAccess::GameOf(main.session());
-  for (vald::TFighter& f : vald::StateOf(game).Fighters) f.HP = f.MaxHP = 1'000'000'000;
+  vald::Game& rules = vald::SessionTestAccess::GameOf(main.session());
+  for (vald::TFighter& f : vald::StateOf(rules).Fighters) f.HP = f.MaxHP = 1'000'000'000;
   start->click();
 
   PaintCounter paints;
