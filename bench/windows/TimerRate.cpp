@@ -30,6 +30,8 @@
 #include "ui/platform/MessageBoxes.h"
 #include "ui/windows/DigitDialog.h"
 #include "ui/windows/MainWindow.h"
+// The measured battle is one whose fighters cannot fall, as no player can make.
+#include "../../tests/GameTestAccess.h"
 
 namespace {
 
@@ -187,10 +189,8 @@ int main(int argc, char* argv[]) {
   vald::SetMessageBoxAnswerer([](QMessageBox& box) { box.accept(); });
   vald::UtcClock clock;
   vald::MainWindow main(clock, vald::Language::English);
-  vald::DigitDialog data(main.game(), &main);
-  main.SetDigitDialog(data);
   PressOkOnShow pressOk;
-  data.installEventFilter(&pressOk);
+  main.digitDialog().installEventFilter(&pressOk);
   main.show();
   vald::bench::BareWindow bare(2);
   bare.move(0, 0);
@@ -204,7 +204,8 @@ int main(int argc, char* argv[]) {
   TickCounter counter(*main.findChild<QTimer*>(QStringLiteral("ActionTimer")));
   // One battle whose fighters cannot fall in the time measured, paused between turns.
   start->click();
-  for (vald::TFighter& f : main.game().state().Fighters) f.HP = f.MaxHP = 1'000'000'000;
+  vald::Game& rules = vald::SessionTestAccess::GameOf(main.session());
+  for (vald::TFighter& f : vald::StateOf(rules).Fighters) f.HP = f.MaxHP = 1'000'000'000;
   start->click();
 
   PaintCounter paints;

@@ -46,12 +46,14 @@ TEST(KeptChampionsCrash, AKilledSaveLeavesAWholeVersion) {
     ASSERT_TRUE(saver.waitForFinished());
     ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit);
 
-    const LoadedChampions loaded = LoadKeptChampions(path, test::SavedCodeValid);
-    EXPECT_TRUE(loaded.setAsidePath.isEmpty());
-    ASSERT_FALSE(loaded.champions.Entries().empty());
-    const int version = static_cast<int>(loaded.champions.Entries().front().wonAtMs);
+    const std::optional<std::string> text = ReadKeptText(path);
+    ASSERT_TRUE(text.has_value());
+    const std::optional<KeptChampions> loaded = KeptChampions::Parse(*text, test::SavedCodeValid);
+    ASSERT_TRUE(loaded.has_value()) << *text;
+    ASSERT_FALSE(loaded->Entries().empty());
+    const int version = static_cast<int>(loaded->Entries().front().wonAtMs);
     EXPECT_GE(version, reported);
-    EXPECT_EQ(loaded.champions, test::SavedVersion(version));
+    EXPECT_EQ(*loaded, test::SavedVersion(version));
   }
 }
 

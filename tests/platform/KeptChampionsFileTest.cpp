@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 
+#include "frontend/KeptChampions.h"
 #include "ui/platform/KeptChampionsFile.h"
 
 namespace vald {
@@ -28,6 +29,24 @@ KeptChampions TenChampions() {
 QByteArray Bytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool SaveKeptChampions(const QString& path, const KeptChampions& champions) {
+  return WriteKeptText(path, champions.Text());
+}
+
+struct LoadedChampions {
+  KeptChampions champions;
+  QString setAsidePath;
+};
+
+// As the game loads the file: a text that does not read as a whole list is set aside.
+LoadedChampions LoadKeptChampions(const QString& path, bool (*validCode)(std::string_view),
+                                  const QDateTime& now = QDateTime::currentDateTime()) {
+  const std::optional<std::string> text = ReadKeptText(path);
+  if (!text) return {};
+  if (std::optional<KeptChampions> champions = KeptChampions::Parse(*text, validCode)) return {*champions, {}};
+  return {{}, SetKeptFileAside(path, now)};
 }
 
 void Write(const QString& path, const QByteArray& bytes) {

@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
   if (argc != 2) return 2;
   const QString path = QString::fromLocal8Bit(argv[1]);
   for (int version = 1; version < 1'000'000; ++version) {
-    if (!vald::SaveKeptChampions(path, vald::test::SavedVersion(version))) return 1;
+    if (!vald::WriteKeptText(path, vald::test::SavedVersion(version).Text())) return 1;
     if (std::printf("%d\n", version) < 0 || std::fflush(stdout) != 0) return 1;
   }
   return 0;

@@ -47,8 +47,8 @@ TEST_P(BattleTraceTest, WindowReceivesTheSimulatorsDisplayCalls) {
 
   Windows w(c.language, c.clock, c.step);
   std::ostringstream shown;
-  TraceDisplay trace(w.main, shown);
-  w.game().SetDisplay(trace);
+  const auto lines = LinesTo(shown);
+  w.main.Attach(nullptr, lines.get());
   BoxAnswerer answerer;
   DialogPlayer player(w.data, PlayDigits(c.digits));
   PlayBattles(w, player, c.battles);

@@ -125,7 +125,7 @@ TEST_P(ClosingTest, EndsTheProgramAtOnceWithStatusZeroAndNothingMoreShown) {
   QTimer::singleShot(0, &w.main, [&] {
     QTest::mouseClick(w.Control<QPushButton>("Start"), Qt::LeftButton);
     // Every win levels up.
-    for (TFighter& f : w.game().state().Fighters) f.NextExp = 1;
+    for (TFighter& f : w.state().Fighters) f.NextExp = 1;
   });
   QTimer hang;  // a hang, not a timing check
   hang.setSingleShot(true);

@@ -84,7 +84,7 @@ TEST(DigitDialogTest, Layout) {
       EXPECT_EQ(box->maxLength(), 1);
     }
   }
-  EXPECT_EQ(w.game().state().Digits, Filled(0, 0));
+  EXPECT_EQ(w.state().Digits, Filled(0, 0));
 }
 
 TEST(DigitDialogTest, FirstShowingHasZerosEverywhereAndTheFocusOnOk) {
@@ -117,13 +117,13 @@ TEST(DigitDialogTest, FirstShowingHasZerosEverywhereAndTheFocusOnOk) {
   EXPECT_EQ(tabs[1], Button(w.data, "Random"));
   for (int i = 0; i < 20; ++i) EXPECT_EQ(tabs[2 + i], w.data.digitEdit(i / 10, i % 10)) << i;
   EXPECT_FALSE(w.data.isVisible());
-  EXPECT_EQ(w.game().state().Digits, Filled(0, 0));
+  EXPECT_EQ(w.state().Digits, Filled(0, 0));
 }
 
 TEST(DigitDialogTest, OkStoresEveryBoxIncludingTheWinnersColumn) {
   Windows w;
-  w.game().state().Attacker = 1;
-  w.game().state().Digits = Filled(3, 7);
+  w.state().Attacker = 1;
+  w.state().Digits = Filled(3, 7);
   QStringList shown;
   QList<bool> enabled;
   DialogPlayer player(w.data, [&](DigitDialog& d, int) {
@@ -141,13 +141,13 @@ TEST(DigitDialogTest, OkStoresEveryBoxIncludingTheWinnersColumn) {
   }
   DigitTable expected = Filled(0, 7);
   for (int row = 0; row < 10; ++row) expected[0][row] = row;
-  EXPECT_EQ(w.game().state().Digits, expected);
+  EXPECT_EQ(w.state().Digits, expected);
 }
 
 // The dialog answers the question it is asked; keeping the answer is the rules' part.
 TEST(DigitDialogTest, AnswersWithItsDigitsAndStoresNothing) {
   Windows w;
-  w.game().state().Digits = Filled(1, 1);
+  w.state().Digits = Filled(1, 1);
   DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     TypeInto(d, 1, QStringLiteral("9876543210"));
     PressOK(d);
@@ -156,7 +156,7 @@ TEST(DigitDialogTest, AnswersWithItsDigitsAndStoresNothing) {
   DigitTable expected = Filled(3, 0);
   for (int row = 0; row < 10; ++row) expected[1][row] = 9 - row;
   EXPECT_EQ(answer, expected);
-  EXPECT_EQ(w.game().state().Digits, Filled(1, 1));
+  EXPECT_EQ(w.state().Digits, Filled(1, 1));
 }
 
 struct BadBox {
@@ -173,7 +173,7 @@ class DigitCheckTest : public ::testing::TestWithParam<BadBox> {};
 TEST_P(DigitCheckTest, StopsAtTheFirstBoxWithoutADigit) {
   const BadBox& bad = GetParam();
   Windows w;
-  w.game().state().Digits = Filled(5, 5);
+  w.state().Digits = Filled(5, 5);
   BoxAnswerer answerer;
   bool openAfterError = false;
   DialogPlayer player(w.data, [&](DigitDialog& d, int) {
@@ -200,7 +200,7 @@ TEST_P(DigitCheckTest, StopsAtTheFirstBoxWithoutADigit) {
   for (int i = 0; i < 20; ++i) {
     const int side = i / 10, row = i % 10;
     const int typed = side == 0 ? row : 9 - row;
-    EXPECT_EQ(w.game().state().Digits[side][row], i < failing ? typed : 5) << side << ' ' << row;
+    EXPECT_EQ(w.state().Digits[side][row], i < failing ? typed : 5) << side << ' ' << row;
   }
 }
 
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, DigitCheckTest,
 
 TEST(DigitDialogTest, TheCloseBoxStoresNothing) {
   Windows w;
-  w.game().state().Digits = Filled(4, 6);
+  w.state().Digits = Filled(4, 6);
   DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     TypeInto(d, 0, QStringLiteral("1111111111"));
     TypeInto(d, 1, QStringLiteral("2222222222"));
@@ -220,7 +220,7 @@ TEST(DigitDialogTest, TheCloseBoxStoresNothing) {
   });
   AskDigits(w);
   EXPECT_FALSE(w.data.isVisible());
-  EXPECT_EQ(w.game().state().Digits, Filled(4, 6));
+  EXPECT_EQ(w.state().Digits, Filled(4, 6));
 }
 
 TEST(DigitDialogTest, TypedTextIsNotCarriedIntoTheNextShowing) {
@@ -253,8 +253,8 @@ TEST_P(EnterTest, EnterInAnyBoxActsAsOk) {
   AskDigits(w);
   EXPECT_FALSE(w.data.isVisible());
   for (int r = 0; r < 10; ++r) {
-    EXPECT_EQ(w.game().state().Digits[0][r], r % 2 == 0 ? 1 : 2);
-    EXPECT_EQ(w.game().state().Digits[1][r], r % 2 == 0 ? 3 : 4);
+    EXPECT_EQ(w.state().Digits[0][r], r % 2 == 0 ? 1 : 2);
+    EXPECT_EQ(w.state().Digits[1][r], r % 2 == 0 ? 3 : 4);
   }
 }
 
@@ -271,8 +271,65 @@ TEST(DigitDialogTest, EscapeDoesNothing) {
   });
   AskDigits(w);
   EXPECT_TRUE(openAfterEscape);
-  EXPECT_EQ(w.game().state().Digits, Filled(9, 0));
+  EXPECT_EQ(w.state().Digits, Filled(9, 0));
 }
+
+enum class Focus { Click, Tab };
+
+struct Typing {
+  const char* name;
+  int keptSide;        // the greyed column, or kNobody
+  Focus focus;         // how the first box gets the focus
+  int side, row;       // the first box
+  const char* typed;
+  const char* columns;  // both columns afterwards, side One's first; "0" everywhere before
+  int focusSide, focusRow;  // the box with the focus afterwards
+};
+
+void PrintTo(const Typing& t, std::ostream* out) { *out << t.name; }
+
+class DigitTypingTest : public ::testing::TestWithParam<Typing> {};
+
+// A typed character takes the box's place whether or not the box's digit is
+// selected; after a digit the focus moves on to the next open box.
+TEST_P(DigitTypingTest, ATypedDigitReplacesTheBoxsAndMovesOn) {
+  const Typing& t = GetParam();
+  Windows w;
+  w.state().Attacker = static_cast<uint8_t>(t.keptSide);
+  QString columns;
+  QWidget* focus = nullptr;
+  DialogPlayer player(w.data, [&](DigitDialog& d, int) {
+    QLineEdit* first = d.digitEdit(t.side, t.row);
+    if (t.focus == Focus::Click) {
+      QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(3, 6));
+      EXPECT_FALSE(first->hasSelectedText());
+    } else {
+      while (d.focusWidget() != first) QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(d.focusWidget(), first);
+    for (const char c : std::string(t.typed)) QTest::keyClick(d.focusWidget(), c);
+    columns = BoxTexts(d).join(QString());
+    focus = d.focusWidget();
+    d.close();
+  });
+  AskDigits(w);
+  EXPECT_EQ(columns, QLatin1String(t.columns));
+  EXPECT_EQ(focus, w.data.digitEdit(t.focusSide, t.focusRow));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, DigitTypingTest,
+    ::testing::Values(
+        Typing{"ClickThenType", kNobody, Focus::Click, 0, 3, "7", "00070000000000000000", 0, 4},
+        Typing{"DownTheColumn", kNobody, Focus::Click, 0, 0, "9876543210", "98765432100000000000", 1, 0},
+        Typing{"OnIntoTheOtherColumn", kNobody, Focus::Click, 0, 8, "123", "00000000123000000000", 1, 1},
+        Typing{"TheLastBoxGoesRoundToTheFirst", kNobody, Focus::Click, 1, 9, "5", "00000000000000000005", 0, 0},
+        Typing{"TheGreyedColumnIsSkipped", 1, Focus::Click, 0, 9, "45", "50000000040000000000", 0, 1},
+        Typing{"TheGreyedColumnOneIsSkipped", 0, Focus::Click, 1, 8, "456", "00000000006000000045", 1, 1},
+        Typing{"TabThenType", kNobody, Focus::Tab, 0, 0, "31", "31000000000000000000", 0, 2},
+        Typing{"TabIntoSideTwoThenType", kNobody, Focus::Tab, 1, 4, "8", "00000000000000800000", 1, 5},
+        Typing{"ALetterStaysInItsBox", kNobody, Focus::Click, 1, 2, "x", "000000000000x0000000", 1, 2}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Before the first battle the generator has not been reseeded, so every run rolls
 // the same digits; the fill stores nothing by itself.
@@ -286,8 +343,8 @@ TEST(RandomFillTest, FirstFillRollsTheSameDigitsInEveryRun) {
       d.close();
     });
     AskDigits(w);
-    EXPECT_EQ(w.game().state().Digits, Filled(0, 0));
-    EXPECT_EQ(w.game().generator().State(), kStateAfterOneFill);
+    EXPECT_EQ(w.state().Digits, Filled(0, 0));
+    EXPECT_EQ(GeneratorOf(w.game()).State(), kStateAfterOneFill);
   }
   EXPECT_EQ(runs[0], runs[1]);
   EXPECT_EQ(runs[0], Texts(kFirstFill));
@@ -295,7 +352,7 @@ TEST(RandomFillTest, FirstFillRollsTheSameDigitsInEveryRun) {
 
 TEST(RandomFillTest, RollsTheGreyedColumnToo) {
   Windows w;
-  w.game().state().Attacker = 0;
+  w.state().Attacker = 0;
   QStringList rolled;
   DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     QTest::mouseClick(Button(d, "Random"), Qt::LeftButton);
@@ -304,7 +361,7 @@ TEST(RandomFillTest, RollsTheGreyedColumnToo) {
   });
   AskDigits(w);
   EXPECT_EQ(rolled, Texts(kFirstFill));
-  EXPECT_EQ(w.game().state().Digits, kFirstFill);
+  EXPECT_EQ(w.state().Digits, kFirstFill);
 }
 
 enum class Nested { Ok, Close, Random };
@@ -326,7 +383,7 @@ class NestedInFillTest : public ::testing::TestWithParam<Nested> {};
 TEST_P(NestedInFillTest, TheFillEndsBeforeTheDialogCloses) {
   const Nested nested = GetParam();
   Windows w;
-  w.game().state().Digits = Filled(8, 8);
+  w.state().Digits = Filled(8, 8);
   QStringList atNested;
   bool openAfterNested = false;
   QStringList afterFill;
@@ -352,23 +409,23 @@ TEST_P(NestedInFillTest, TheFillEndsBeforeTheDialogCloses) {
   // Only the first box had rolled when the nested handler ran.
   EXPECT_EQ(atNested.mid(1), Texts(Filled(8, 8)).mid(1));
   EXPECT_TRUE(openAfterNested);
-  DigitTable stored = w.game().state().Digits;
+  DigitTable stored = w.state().Digits;
   switch (nested) {
     case Nested::Ok:
       EXPECT_FALSE(openAfterFill);
       EXPECT_EQ(Texts(stored), atNested);  // the digits shown at the click
       EXPECT_NE(afterFill, atNested);      // later rolls stay in the boxes only
-      EXPECT_EQ(w.game().generator().State(), kStateAfterOneFill);
+      EXPECT_EQ(GeneratorOf(w.game()).State(), kStateAfterOneFill);
       break;
     case Nested::Close:
       EXPECT_FALSE(openAfterFill);
       EXPECT_EQ(stored, Filled(8, 8));
-      EXPECT_EQ(w.game().generator().State(), kStateAfterOneFill);
+      EXPECT_EQ(GeneratorOf(w.game()).State(), kStateAfterOneFill);
       break;
     case Nested::Random:
       // The nested fill runs its ten passes before the outer one goes on.
       EXPECT_TRUE(openAfterFill);
-      EXPECT_EQ(w.game().generator().State(), kStateAfterTwoFills);
+      EXPECT_EQ(GeneratorOf(w.game()).State(), kStateAfterTwoFills);
       EXPECT_EQ(Texts(stored), afterFill);
       break;
   }

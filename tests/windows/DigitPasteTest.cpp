@@ -1,5 +1,6 @@
 // A fighter's ten-digit code pasted into a digit box fills the column downwards;
-// anything else pastes as into any one-character box. Nothing is stored before OK.
+// one digit pastes as into any one-character box; any other text is said to be
+// neither, once, and the box keeps its digit. Nothing is stored before OK.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -35,7 +36,10 @@ struct Paste {
   const char* clipboard;
   int side, row;
   const char* column;  // the side's ten boxes afterwards; every box shows 0 before
+  const char* said = nullptr;  // the one message, when the paste is refused
 };
+
+constexpr const char* kNeither = "Paste a digit, up to ten digits, or a champion code.";
 
 void PrintTo(const Paste& p, std::ostream* out) { *out << p.name; }
 
@@ -44,6 +48,7 @@ class DigitPasteTest : public ::testing::TestWithParam<Paste> {};
 TEST_P(DigitPasteTest, FillsDownwardsOnlyForACodeOfTwoToTenDigits) {
   const Paste& p = GetParam();
   Windows w;
+  BoxAnswerer answerer;
   QString column, otherColumn;
   DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(p.clipboard));
@@ -55,6 +60,12 @@ TEST_P(DigitPasteTest, FillsDownwardsOnlyForACodeOfTwoToTenDigits) {
   AskDigits(w);
   EXPECT_EQ(column, QString::fromUtf8(p.column));
   EXPECT_EQ(otherColumn, "0 0 0 0 0 0 0 0 0 0");
+  if (p.said) {
+    ASSERT_EQ(answerer.boxes().size(), 1u);
+    EXPECT_EQ(answerer.boxes()[0].text, QString::fromUtf8(p.said));
+  } else {
+    EXPECT_TRUE(answerer.boxes().empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,12 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Paste{"StopsAtTheColumnsEnd", "1234567890", 1, 6, "0 0 0 0 0 0 1 2 3 4"},
                       Paste{"AtTheBottom", "98", 0, 9, "0 0 0 0 0 0 0 0 0 9"},
                       Paste{"OneDigitAsUsual", "7", 0, 2, "0 0 7 0 0 0 0 0 0 0"},
-                      Paste{"ElevenDigitsAsUsual", "12345678901", 0, 0, "1 0 0 0 0 0 0 0 0 0"},
-                      Paste{"ABlankInsideAsUsual", "12 34", 0, 0, "1 0 0 0 0 0 0 0 0 0"},
-                      Paste{"ATrailingLineBreakAsUsual", "1234\n", 1, 0, "1 0 0 0 0 0 0 0 0 0"},
-                      Paste{"ALetterAsUsual", "x234567890", 0, 0, "x 0 0 0 0 0 0 0 0 0"},
-                      Paste{"FullWidthDigitsAsUsual", "\xef\xbc\x91\xef\xbc\x92", 0, 1,
-                            "0 \xef\xbc\x91 0 0 0 0 0 0 0 0"}),
+                      Paste{"ElevenDigitsSaySo", "12345678901", 0, 0, "0 0 0 0 0 0 0 0 0 0", kNeither},
+                      Paste{"ABlankInsideSaysSo", "12 34", 0, 0, "0 0 0 0 0 0 0 0 0 0", kNeither},
+                      Paste{"ATrailingLineBreakSaysSo", "1234\n", 1, 0, "0 0 0 0 0 0 0 0 0 0", kNeither},
+                      Paste{"ALetterSaysSo", "x234567890", 0, 0, "0 0 0 0 0 0 0 0 0 0", kNeither},
+                      Paste{"AWordSaysSo", "hello", 1, 5, "0 0 0 0 0 0 0 0 0 0", kNeither},
+                      Paste{"FullWidthDigitsSaySo", "\xef\xbc\x91\xef\xbc\x92", 0, 1, "0 0 0 0 0 0 0 0 0 0",
+                            kNeither}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 class DigitPasteMenuTest : public ::testing::TestWithParam<Paste> {};
@@ -78,6 +90,7 @@ class DigitPasteMenuTest : public ::testing::TestWithParam<Paste> {};
 TEST_P(DigitPasteMenuTest, TheBoxMenusPasteActsAsCtrlV) {
   const Paste& p = GetParam();
   Windows w;
+  BoxAnswerer answerer;
   QString column;
   DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(p.clipboard));
@@ -100,17 +113,20 @@ TEST_P(DigitPasteMenuTest, TheBoxMenusPasteActsAsCtrlV) {
   });
   AskDigits(w);
   EXPECT_EQ(column, QString::fromUtf8(p.column));
+  EXPECT_EQ(answerer.boxes().size(), p.said ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pastes, DigitPasteMenuTest,
                          ::testing::Values(Paste{"ACodeFillsDownwards", "3141592653", 1, 0, "3 1 4 1 5 9 2 6 5 3"},
-                                           Paste{"AnythingElseAsUsual", "5 5", 0, 4, "0 0 0 0 5 0 0 0 0 0"}),
+                                           Paste{"OneDigitAsUsual", "5", 0, 4, "0 0 0 0 5 0 0 0 0 0"},
+                                           Paste{"AnythingElseSaysSo", "5 5", 0, 4, "0 0 0 0 0 0 0 0 0 0",
+                                                 kNeither}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 // The winner's column takes no input, pasted or typed.
 TEST(DigitPasteTest, TheGreyedColumnTakesNoPaste) {
   Windows w;
-  w.game().state().Attacker = 0;
+  w.state().Attacker = 0;
   QString column;
   DialogPlayer player(w.data, [&](DigitDialog& d, int) {
     QGuiApplication::clipboard()->setText(QStringLiteral("1234567890"));
@@ -135,10 +151,10 @@ TEST(DigitPasteTest, StoredOnlyByOk) {
     }
   });
   AskDigits(w);
-  for (int row = 0; row < 10; ++row) EXPECT_EQ(w.game().state().Digits[1][row], 0) << row;
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(w.state().Digits[1][row], 0) << row;
   AskDigits(w);
-  for (int row = 0; row < 10; ++row) EXPECT_EQ(w.game().state().Digits[1][row], 9 - row) << row;
-  for (int row = 0; row < 10; ++row) EXPECT_EQ(w.game().state().Digits[0][row], 0) << row;
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(w.state().Digits[1][row], 9 - row) << row;
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(w.state().Digits[0][row], 0) << row;
 }
 
 }  // namespace

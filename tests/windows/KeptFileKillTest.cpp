@@ -9,23 +9,26 @@
 #include <csignal>
 
 #include "frontend/ChampionCode.h"
-#include "ui/platform/KeptChampionsFile.h"
+#include "frontend/KeptChampions.h"
 
 namespace vald {
 namespace {
 
-// The champions in the file as it is now, read without setting anything aside;
-// -1 while there is no whole list (no file yet).
-int KeptNow(const QString& path) {
+// When the newest champion in the file as it is now won, read without setting
+// anything aside; -1 while there is no whole list (no file yet).
+int64_t NewestNow(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return -1;
   const QByteArray text = file.readAll();
   const auto kept = KeptChampions::Parse(std::string_view(text.constData(), text.size()), ReadsAsChampion);
-  return kept ? static_cast<int>(kept->Entries().size()) : -1;
+  if (!kept) return -1;
+  return kept->Entries().empty() ? 0 : kept->Entries().front().wonAtMs;
 }
 
 TEST(KeptFile, SurvivesTheProgramKilledMidBattle) {
-  for (const int wins : {1, 2, 4, 7}) {
+  // A winner is kept once a battle is won and again once its experience is
+  // counted, each time newest: killed after that many keeps seen.
+  for (const int keeps : {1, 2, 4, 7}) {
     QTemporaryDir state;
     const QString path = state.filePath(QStringLiteral("valdrim/champions"));
     QProcess game;
@@ -35,24 +38,25 @@ TEST(KeptFile, SurvivesTheProgramKilledMidBattle) {
     game.start(QStringLiteral(VALDRIM_KEEPING_PLAYER), {});
     ASSERT_TRUE(game.waitForStarted());
 
-    // Every whole list seen on the way holds at least as many as the one before.
-    int seen = -1;
-    for (int polls = 0; seen < wins && polls < 60000; ++polls) {
-      const int now = KeptNow(path);
+    // Every whole list seen on the way has its newest champion no older than the one before.
+    int64_t newest = -1;
+    int seen = 0;
+    for (int polls = 0; seen < keeps && polls < 60000; ++polls) {
+      const int64_t now = NewestNow(path);
       if (now >= 0) {
-        ASSERT_GE(now, seen);
-        seen = now;
+        ASSERT_GE(now, newest);
+        if (now > newest) ++seen;
+        newest = now;
       }
       ASSERT_EQ(game.state(), QProcess::Running) << "the program ended by itself";
       QThread::msleep(1);
     }
-    ASSERT_GE(seen, wins);
+    ASSERT_GE(seen, keeps);
     ::kill(static_cast<pid_t>(game.processId()), SIGKILL);
     ASSERT_TRUE(game.waitForFinished());
 
-    const LoadedChampions loaded = LoadKeptChampions(path, ReadsAsChampion);
-    EXPECT_TRUE(loaded.setAsidePath.isEmpty()) << "killed after " << wins;
-    EXPECT_GE(static_cast<int>(loaded.champions.Entries().size()), std::min(seen, 10));
+    // A whole list, nothing set aside, with every keep seen before the kill.
+    EXPECT_GE(NewestNow(path), newest) << "killed after " << keeps;
   }
 }
 

@@ -108,13 +108,16 @@ TEST(MainWindowTest, BeforeTheFirstStartOnlyTheCaptionsShow) {
 }
 
 // Back to front: bars; declared labels and the strip; fighters and stat labels in
-// the order they were made; the edit box, the arrows and the button.
+// the order they were made; the edit box, the arrows and the button. The note,
+// hidden until it tells something, is raised above them all when it shows.
 TEST(MainWindowTest, StackingOrder) {
   Windows w;
   QList<QWidget*> order;
   for (QObject* child : w.main.children()) {
-    if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) order << widget;
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget && !widget->isWindow() && widget->objectName() != QLatin1String("Note")) order << widget;
   }
+  EXPECT_TRUE(w.Control<QWidget>("Note")->isHidden());
   auto at = [&](QWidget* widget) { return static_cast<int>(order.indexOf(widget)); };
   int lastBar = -1;
   for (int side = 0; side < 2; ++side) {

@@ -42,7 +42,7 @@ void SetFighters(Windows& w) {
 TEST(StatBarsTest, RefreshShowsEveryValueAndItsBar) {
   Windows w;
   SetFighters(w);
-  w.main.RefreshStats(w.game().state().Fighters);
+  w.main.RefreshStats(w.state().Fighters);
 
   struct Row {
     int side, row;
@@ -69,10 +69,10 @@ TEST(StatBarsTest, RefreshShowsEveryValueAndItsBar) {
 TEST(StatBarsTest, MaximaFollowTheFighterAtEveryRefresh) {
   Windows w;
   SetFighters(w);
-  w.main.RefreshStats(w.game().state().Fighters);
+  w.main.RefreshStats(w.state().Fighters);
   w.fighter(0).MaxHP = 42;
   w.fighter(0).HP = 42;
-  w.main.RefreshStats(w.game().state().Fighters);
+  w.main.RefreshStats(w.state().Fighters);
   EXPECT_EQ(w.main.barMaximum(0, kHP), 42);
   EXPECT_EQ(w.main.statBar(0, kHP)->width(), 150);
 }
@@ -82,7 +82,7 @@ TEST(StatBarsTest, MaximaFollowTheFighterAtEveryRefresh) {
 TEST(StatBarsTest, WhatABarShows) {
   Windows w;
   SetFighters(w);
-  w.main.RefreshStats(w.game().state().Fighters);
+  w.main.RefreshStats(w.state().Fighters);
   const QImage shown = w.main.grab().toImage();
   const QImage bar = MakeStatBarImage(LoadPictures().Progress);
   const QRgb window = w.main.palette().color(QPalette::Window).rgb();
@@ -102,11 +102,11 @@ TEST(StatBarsTest, WhatABarShows) {
 TEST(StatBarsTest, DeathTextReplacesAValueUntilTheNextRefresh) {
   Windows w;
   SetFighters(w);
-  w.main.RefreshStats(w.game().state().Fighters);
+  w.main.RefreshStats(w.state().Fighters);
   w.main.SetValueLabel(1, 4, "-=Dead=-");
   EXPECT_EQ(w.main.valueLabel(1, 4)->text(), "-=Dead=-");
   EXPECT_EQ(w.main.valueLabel(1, 4)->width(), w.main.valueLabel(1, 4)->sizeHint().width());
-  w.main.RefreshStats(w.game().state().Fighters);
+  w.main.RefreshStats(w.state().Fighters);
   EXPECT_EQ(w.main.valueLabel(1, 4)->text(), "300");
 }
 

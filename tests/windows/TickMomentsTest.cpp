@@ -91,7 +91,7 @@ class Battle {
   // Plays up to the end of the act's tick.
   Outcome Play() {
     QTest::mouseClick(start(), Qt::LeftButton);
-    for (TFighter& f : w.game().state().Fighters) {
+    for (TFighter& f : w.state().Fighters) {
       f.HP = f.MaxHP = 1'000'000;
       f.NextExp = 1;  // a win levels up
     }
@@ -131,7 +131,7 @@ class Battle {
     if (when == CallHooks::When::Returned) {
       if (call == "process" && processings_ == 1 && (act_ == nullptr || act_->endsTheBattle)) {
         // The defender falls whatever the action: a cure heals only the attacker.
-        w.fighter(w.game().state().Defender).HP = 0;
+        w.fighter(w.state().Defender).HP = 0;
       }
       return;
     }

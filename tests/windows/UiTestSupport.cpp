@@ -16,9 +16,7 @@
 namespace vald::test {
 
 Windows::Windows(Language language, uint32_t clockStart, uint32_t clockStep)
-    : clock(clockStart, clockStep), main(clock, language), data(main.game(), &main) {
-  main.SetDigitDialog(data);
-}
+    : clock(clockStart, clockStep), main(clock, language), data(main.digitDialog()) {}
 
 void TypeInto(DigitDialog& dialog, int side, const QString& characters) {
   for (int row = 0; row < characters.size(); ++row) {
@@ -160,17 +158,16 @@ bool ProgramPlayer::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-CallHooks::CallHooks(Windows& windows, Hook hook)
-    : windows_(windows), hook_(std::move(hook)), trace_(windows.main, *this) {
-  windows_.game().SetDisplay(trace_);
+CallHooks::CallHooks(Windows& windows, Hook hook) : windows_(windows), hook_(std::move(hook)) {
+  windows_.main.Attach(nullptr, this);
 }
 
-CallHooks::~CallHooks() { windows_.game().SetDisplay(windows_.main); }
+CallHooks::~CallHooks() { windows_.main.Attach(nullptr); }
 
 std::string CallOf(const std::string& line) { return line.substr(0, line.find(' ')); }
 
 DigitTable AskDigits(Windows& windows) {
-  BattleState& state = windows.game().state();
+  BattleState& state = windows.state();
   state.Digits = windows.main.AskDigits({state.Digits, state.Attacker}).digits;
   return state.Digits;
 }

@@ -16,18 +16,22 @@
 
 #include "core/Display.h"
 #include "core/Random.h"
+#include "../GameTestAccess.h"
 #include "frontend/TraceDisplay.h"
 #include "ui/windows/DigitDialog.h"
 #include "ui/windows/MainWindow.h"
 
 namespace vald::test {
 
-// The main window and the digit dialog, made as the program makes them.
+// The main window and its digit dialog, made as the program makes them.
 struct Windows {
   explicit Windows(Language language = Language::English, uint32_t clockStart = 0, uint32_t clockStep = 0);
 
-  Game& game() { return main.game(); }
-  TFighter& fighter(int side) { return game().state().Fighters[side]; }
+  Session& session() { return main.session(); }
+  // The session's game, which a test may set up as no player can.
+  Game& game() { return SessionTestAccess::GameOf(main.session()); }
+  BattleState& state() { return StateOf(game()); }
+  TFighter& fighter(int side) { return state().Fighters[side]; }
 
   // A declared control by its name; fails the test when it is missing.
   template <typename T>
@@ -41,7 +45,7 @@ struct Windows {
 
   SteppingClock clock;
   MainWindow main;
-  DigitDialog data;
+  DigitDialog& data;
 
  private:
   template <typename T>
@@ -152,9 +156,9 @@ const char* Name(Moment moment);
 void PrintTo(Moment moment, std::ostream* out);
 
 // Lets a test act at chosen display calls of the rules, as the user would act at
-// that moment of a tick: it stands between the game and the window for as long as
-// it lives, and sees each call as its trace line, once as the call is made (a
-// question's line, with its answer, as it returns) and once when it has returned.
+// that moment of a tick: for as long as it lives it takes the session's trace
+// lines, and sees each call as its line, once as the call is made (a question's
+// line, with its answer, as it returns) and once when it has returned.
 class CallHooks final : public TraceLines {
  public:
   enum class When { Made, Returned };
@@ -169,7 +173,6 @@ class CallHooks final : public TraceLines {
  private:
   Windows& windows_;
   Hook hook_;
-  TraceDisplay trace_;
 };
 
 // The call a trace line stands for: its first word, as "process" or "grave".

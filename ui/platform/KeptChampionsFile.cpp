@@ -22,18 +22,6 @@ bool MakeFolders(const QString& folder) {
   return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(folder).isDir();
 }
 
-// Renames the file to a name beside it that nothing has yet; empty when it cannot.
-QString SetAside(const QString& path, const QDateTime& now) {
-  const QString stem = path + ".damaged-" + now.toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
-  for (int n = 1; n <= 1000; ++n) {
-    const QString candidate = n == 1 ? stem : stem + '-' + QString::number(n);
-    const QFileInfo taken(candidate);
-    if (taken.exists() || taken.isSymLink()) continue;
-    return QFile::rename(path, candidate) ? candidate : QString();
-  }
-  return {};
-}
-
 }  // namespace
 
 QString KeptChampionsPath(const QProcessEnvironment& environment) {
@@ -46,31 +34,34 @@ QString KeptChampionsPath(const QProcessEnvironment& environment) {
   return QDir::cleanPath(stateHome + QStringLiteral("/valdrim/champions"));
 }
 
-bool SaveKeptChampions(const QString& path, const KeptChampions& champions) {
+std::optional<std::string> ReadKeptText(const QString& path) {
+  const QFileInfo info(path);
+  if (path.isEmpty() || (!info.exists() && !info.isSymLink())) return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::string();
+  const QByteArray text = file.read(kMostBytes + 1);
+  if (text.size() > kMostBytes) return std::string();
+  return text.toStdString();
+}
+
+bool WriteKeptText(const QString& path, const std::string& text) {
   if (path.isEmpty() || !MakeFolders(QFileInfo(path).absolutePath())) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  const std::string text = champions.Text();
   file.write(text.data(), static_cast<qint64>(text.size()));
   // A failed write is remembered: commit then drops the new file and keeps the old.
   return file.commit();
 }
 
-LoadedChampions LoadKeptChampions(const QString& path, const std::function<bool(std::string_view)>& validCode,
-                                  const QDateTime& now) {
-  const QFileInfo info(path);
-  if (path.isEmpty() || (!info.exists() && !info.isSymLink())) return {};
-  QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray text = file.read(kMostBytes + 1);
-    file.close();
-    if (text.size() <= kMostBytes) {
-      std::optional<KeptChampions> champions =
-          KeptChampions::Parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), validCode);
-      if (champions) return {std::move(*champions), {}};
-    }
+QString SetKeptFileAside(const QString& path, const QDateTime& now) {
+  const QString stem = path + ".damaged-" + now.toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
+  for (int n = 1; n <= 1000; ++n) {
+    const QString candidate = n == 1 ? stem : stem + '-' + QString::number(n);
+    const QFileInfo taken(candidate);
+    if (taken.exists() || taken.isSymLink()) continue;
+    return QFile::rename(path, candidate) ? candidate : QString();
   }
-  return {{}, SetAside(path, now)};
+  return {};
 }
 
 }  // namespace vald

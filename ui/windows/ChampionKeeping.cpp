@@ -7,21 +7,17 @@
 
 namespace vald {
 
-QString ChampionKeeping::Load() {
-  if (path_.isEmpty()) return {};
-  LoadedChampions loaded = LoadKeptChampions(path_, ReadsAsChampion);
-  kept_ = std::move(loaded.champions);
-  return loaded.setAsidePath;
-}
+std::optional<std::string> ChampionKeeping::Read() { return ReadKeptText(path_); }
 
-void ChampionKeeping::Keep(const Champion& champion) {
-  lastWinner_ = ChampionCode(champion);
-  if (path_.isEmpty()) return;
-  kept_.Add({*lastWinner_, QDateTime::currentMSecsSinceEpoch()});
+void ChampionKeeping::Write(const std::string& text) {
   // The battle goes on whether or not the disk takes it; the file before stays whole.
-  if (!SaveKeptChampions(path_, kept_)) {
+  if (!path_.isEmpty() && !WriteKeptText(path_, text)) {
     std::fprintf(stderr, "valdrim: could not keep the champion in %s\n", qPrintable(path_));
   }
 }
+
+std::string ChampionKeeping::SetAside() { return SetKeptFileAside(path_).toStdString(); }
+
+int64_t ChampionKeeping::NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
 }  // namespace vald

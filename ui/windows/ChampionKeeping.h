@@ -1,36 +1,26 @@
-// The champions the desktop keeps: the winner of each battle, written to the
-// kept file as it wins (unless keeping is off), and offered back in the digit
-// dialog.
+// Where the desktop keeps its champions: the kept file in the user's state folder
+// (ui/platform/KeptChampionsFile.h), as the session's shelf. The session decides
+// what is kept and when; this only reads, writes and sets aside the file.
 #pragma once
 
 #include <QString>
-#include <optional>
-#include <string>
 
-#include "frontend/ChampionCode.h"
-#include "frontend/KeptChampions.h"
+#include "frontend/Session.h"
 
 namespace vald {
 
-class ChampionKeeping {
+class ChampionKeeping final : public ChampionShelf {
  public:
-  // path: the kept file; empty to keep nothing on disk (keeping off, or no home).
+  // path: the kept file; empty to keep nothing on disk (no home folder).
   explicit ChampionKeeping(QString path) : path_(std::move(path)) {}
 
-  // Reads the kept file. Returns where a file that did not read was set aside,
-  // empty when nothing was.
-  QString Load();
-  // The winner of a battle, as it won.
-  void Keep(const Champion& champion);
-
-  const KeptChampions& Kept() const { return kept_; }
-  // The code of the last winner kept in this run, as it won.
-  const std::optional<std::string>& LastWinnerCode() const { return lastWinner_; }
+  std::optional<std::string> Read() override;
+  void Write(const std::string& text) override;
+  std::string SetAside() override;
+  int64_t NowMs() override;
 
  private:
   QString path_;
-  KeptChampions kept_;
-  std::optional<std::string> lastWinner_;
 };
 
 }  // namespace vald

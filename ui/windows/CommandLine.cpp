@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "frontend/CodeRefusals.h"
 #include "frontend/ReplayCode.h"
 
 namespace vald {
@@ -71,17 +72,11 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   line.keep = !parser.isSet(kNoKeep);
   if (parser.isSet(kReplay)) {
     ReadReplay read = ReadReplayCode(parser.value(kReplay).toStdString());
-    switch (read.problem) {
-      case CodeProblem::None:
-        line.replay = std::move(read.record);
-        break;
-      case CodeProblem::OtherVersion:
-        return Asked(CommandLineAsk::Refused, QStringLiteral("--replay: the code is of a version this program does not read"));
-      case CodeProblem::Impossible:
-        return Asked(CommandLineAsk::Refused, QStringLiteral("--replay: the code holds what the rules could not have played"));
-      default:
-        return Asked(CommandLineAsk::Refused, QStringLiteral("--replay: the code is damaged or no replay code"));
+    if (read.problem != CodeProblem::None) {
+      return Asked(CommandLineAsk::Refused, QStringLiteral("--replay: the code ") +
+                                                QLatin1String(CodeRefusalPhrase(CodeKind::Replay, read.problem)));
     }
+    line.replay = std::move(read.record);
   }
   return line;
 }

@@ -19,7 +19,6 @@
 #include "ui/platform/ProcessMessages.h"
 #include "ui/platform/StrToInt.h"
 #include "ui/platform/WindowFont.h"
-#include "ui/windows/ChampionKeeping.h"
 #include "ui/windows/Placed.h"
 
 namespace vald {
@@ -63,10 +62,10 @@ QLineEdit* NewDigitEdit(QWidget* parent, int side, int row) {
 
 }  // namespace
 
-DigitDialog::DigitDialog(Game& game, QWidget* parent)
+DigitDialog::DigitDialog(Session& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      game_(game),
-      entry_(game.generator(), *this, game.language()) {
+      session_(session),
+      entry_([&session] { return session.RollDigit(); }, *this, session.language()) {
   setObjectName(QStringLiteral("DigitDialog"));
   setWindowTitle(QStringLiteral("10 Data"));
   setFont(WindowFont());
@@ -76,9 +75,9 @@ DigitDialog::DigitDialog(Game& game, QWidget* parent)
 
   sideOneLabel_ = NewSideLabel(this, "SideOne", "One", layout::kSideOneLabel);
   sideTwoLabel_ = NewSideLabel(this, "SideTwo", "Two", layout::kSideTwoLabel);
-  okButton_ = NewButton(this, "OK", game.texts().Ui(kTextOK), layout::kOkButton);
+  okButton_ = NewButton(this, "OK", session.texts().Ui(kTextOK), layout::kOkButton);
   okButton_->setDefault(true);
-  randomButton_ = NewButton(this, "Random", game.texts().Ui(kTextRandom), layout::kRandomButton);
+  randomButton_ = NewButton(this, "Random", session.texts().Ui(kTextRandom), layout::kRandomButton);
   connect(okButton_, &QPushButton::clicked, this, [this] { entry_.Confirm(); });
   connect(randomButton_, &QPushButton::clicked, this, [this] { entry_.FillAtRandom(); });
 
@@ -140,7 +139,7 @@ void DigitDialog::ShowBoxMenu(QLineEdit& box, const QPoint& globalPos) {
   }
   const int side = SideOf(box);
   if (side >= 0 && box.isEnabled()) {
-    const Language language = game_.language();
+    const Language language = session_.language();
     menu->addSeparator();
     QAction* paste = menu->addAction(QString::fromStdString(ShareTextOf(language, ShareText::PasteChampion)));
     connect(paste, &QAction::triggered, &box, [this, &box] { PasteDigits(box); });
@@ -159,27 +158,52 @@ int DigitDialog::SideOf(const QLineEdit& box) const {
 }
 
 void DigitDialog::AddKeptChampions(QMenu& menu, int side) {
-  const Language language = game_.language();
-  if (!keeping_ || keeping_->Kept().Entries().empty()) {
-    menu.addAction(QString::fromStdString(ShareTextOf(language, ShareText::NoneKept)))->setEnabled(false);
+  const std::vector<KeptChampion>& entries = session_.Kept().Entries();
+  if (entries.empty()) {
+    menu.addAction(QString::fromStdString(session_.EmptyKeptNote()))->setEnabled(false);
     return;
   }
-  for (const KeptChampion& kept : keeping_->Kept().Entries()) {
-    const ReadChampion read = ReadChampionCode(kept.code);
-    if (read.problem != CodeProblem::None) continue;
-    const QString when = QDateTime::fromMSecsSinceEpoch(kept.wonAtMs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::optional<Champion> champion = session_.KeptChampion(i);
+    if (!champion) continue;
+    const QString when =
+        QDateTime::fromMSecsSinceEpoch(entries[i].wonAtMs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     QAction* bring =
-        menu.addAction(QString::fromStdString(KeptEntryLabel(game_, read.champion.fighter)).arg(when));
-    const Champion champion = read.champion;
-    connect(bring, &QAction::triggered, this, [this, side, champion] { entry_.BringChampion(side, champion); });
+        menu.addAction(QString::fromStdString(KeptEntryLabel(session_.game(), champion->fighter)).arg(when));
+    connect(bring, &QAction::triggered, this, [this, side, champion] { entry_.BringChampion(side, *champion); });
   }
+}
+
+bool DigitDialog::TypeInto(QLineEdit& box, const QKeyEvent& key) {
+  const QString typed = key.text();
+  if (typed.size() != 1 || !typed.at(0).isPrint() ||
+      (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    return false;
+  }
+  box.setText(typed);
+  const int side = SideOf(box);
+  if (side < 0 || typed.at(0) < QLatin1Char('0') || typed.at(0) > QLatin1Char('9')) return true;
+  // The next open box: down the column, then on through the other one, round to the top.
+  int row = 0;
+  while (digitEdits_[side][row] != &box) ++row;
+  for (int step = 1; step < 2 * kRows; ++step) {
+    const int at = (side * kRows + row + step) % (2 * kRows);
+    QLineEdit* next = digitEdits_[at / kRows][at % kRows];
+    if (next->isEnabled()) {
+      // As Tab does: the next box's digit is selected, to be typed over.
+      next->setFocus(Qt::TabFocusReason);
+      break;
+    }
+  }
+  return true;
 }
 
 bool DigitDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box != nullptr && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-    return PasteDigits(*box);
+  if (box != nullptr && event->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (key.matches(QKeySequence::Paste)) return PasteDigits(*box);
+    if (TypeInto(*box, key)) return true;
   }
   if (box != nullptr && event->type() == QEvent::ContextMenu) {
     ShowBoxMenu(*box, static_cast<QContextMenuEvent*>(event)->globalPos());

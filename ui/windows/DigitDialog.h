@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <array>
 
-#include "core/Game.h"
 #include "frontend/DigitEntry.h"
+#include "frontend/Session.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,30 +13,27 @@ class QPushButton;
 
 namespace vald {
 
-class ChampionKeeping;
-
 class DigitDialog : public QDialog, private DigitBoxes {
   Q_OBJECT
 
  public:
-  // Made hidden, once, after the language has been chosen: its captions take the
-  // game's language, and its Random button draws from the game's generator.
-  DigitDialog(Game& game, QWidget* parent);
+  // Made hidden, once, with the main window: its captions take the session's
+  // language, its Random button rolls through the session, and a box's menu
+  // offers the session's kept champions.
+  DigitDialog(Session& session, QWidget* parent);
 
   // Shows the dialog modally with the question's digits, the kept column greyed,
   // and returns the digits it answers once it has closed, however it was closed.
   DigitAnswer Ask(const DigitQuestion& question);
 
   QLineEdit* digitEdit(int side, int row) const { return digitEdits_[side][row]; }
-  // The champions a box's menu offers to bring back; none offers none.
-  void SetChampionKeeping(const ChampionKeeping* keeping) { keeping_ = keeping; }
 
   // The close box, Alt+F4 and the window menu's Close: nothing is stored.
   void reject() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  // Pasting into a digit box, by key or by its context menu.
+  // Typing and pasting into a digit box, by key or by its context menu.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -53,11 +50,13 @@ class DigitDialog : public QDialog, private DigitBoxes {
   void ShowBoxMenu(QLineEdit& box, const QPoint& globalPos);
   // The kept champions, each to bring in for the box's side.
   void AddKeptChampions(QMenu& menu, int side);
+  // A character typed into the box replaces its own, whatever is selected; after a
+  // digit the focus moves on to the next open box. False for a key that types nothing.
+  bool TypeInto(QLineEdit& box, const QKeyEvent& key);
   // Which side's column the box is in; -1 for none.
   int SideOf(const QLineEdit& box) const;
 
-  Game& game_;
-  const ChampionKeeping* keeping_ = nullptr;
+  Session& session_;
   DigitEntry entry_;
   QLabel* sideOneLabel_;
   QLabel* sideTwoLabel_;

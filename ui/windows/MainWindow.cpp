@@ -10,16 +10,20 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "text/ShareTexts.h"
+#include "text/Title.h"
 #include "ui/pictures/ImageDrawing.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/Labels.h"
+#include "ui/platform/MessageBoxes.h"
 #include "ui/platform/Picture.h"
 #include "ui/platform/UpDown.h"
 #include "ui/platform/VirtualKeys.h"
-#include "text/ShareTexts.h"
 #include "ui/platform/WindowFont.h"
-#include "ui/windows/ChampionKeeping.h"
+#include "ui/platform/WindowNote.h"
+#include "ui/windows/DigitDialog.h"
 #include "ui/windows/Placed.h"
+#include "ui/windows/ReplayWindow.h"
 
 namespace vald {
 
@@ -34,16 +38,12 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 
 }  // namespace
 
-MainWindow::MainWindow(Clock& clock, Language language)
+MainWindow::MainWindow(Clock& clock, Language language, Closing closing)
     : QWidget(nullptr, kFrame),
-      game_(clock, language),
-      winners_(*this, game_,
-               [this](int, const Champion& winner) {
-                 if (keeping_) keeping_->Keep(winner);
-               }),
+      session_(clock, language),
+      closing_(closing),
       pictures_(LoadPictures()),
       fighterPictures_(PixelsOf(pictures_.All), PixelsOf(pictures_.Images)) {
-  game_.SetDisplay(winners_);
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QString::fromLatin1(kTitle));
   setFixedSize(layout::kMainClient.width, layout::kMainClient.height);
@@ -62,14 +62,14 @@ MainWindow::MainWindow(Clock& clock, Language language)
   statusLabel_->setAutoFillBackground(true);
   speedLabel_ = NewLabel(this, layout::kSpeedLabel.left, layout::kSpeedLabel.top);
   speedLabel_->setObjectName(QStringLiteral("SpeedLabel"));
-  SetCaption(speedLabel_, QString::fromStdString(game_.texts().Ui(kTextSpeed)));
+  SetCaption(speedLabel_, QString::fromStdString(session_.texts().Ui(kTextSpeed)));
   strip_ = new Picture(this);
   strip_->setObjectName(QStringLiteral("Strip"));
   strip_->SetPicture(pictures_.Strip);
   strip_->SetSeeThrough(true);
   strip_->setGeometry(Placed(layout::kStrip));
 
-  startButton_ = new QPushButton(QString::fromStdString(game_.texts().Ui(kTextStart)), this);
+  startButton_ = new QPushButton(QString::fromStdString(session_.texts().Ui(kTextStart)), this);
   startButton_->setObjectName(QStringLiteral("Start"));
   startButton_->setGeometry(Placed(layout::kStartButton));
   startButton_->setDefault(true);
@@ -87,8 +87,8 @@ MainWindow::MainWindow(Clock& clock, Language language)
   actionTimer_->setTimerType(Qt::PreciseTimer);
   actionTimer_->setInterval(speedArrows_->Position());
 
-  connect(startButton_, &QPushButton::clicked, this, &MainWindow::startOrStop);
-  connect(actionTimer_, &QTimer::timeout, this, &MainWindow::runTick);
+  connect(startButton_, &QPushButton::clicked, this, [this] { session_.StartClick(); });
+  connect(actionTimer_, &QTimer::timeout, this, [this] { session_.ActionTimerTimer(); });
   connect(speedArrows_, &UpDown::Changing, this, &MainWindow::applySpeed);
   connect(speedBox_, &QLineEdit::textChanged, this, &MainWindow::applySpeed);
 
@@ -99,10 +99,18 @@ MainWindow::MainWindow(Clock& clock, Language language)
   speedArrows_->raise();
   startButton_->raise();
   startButton_->setFocus();
+  note_ = new WindowNote(this);
 
   // Key preview: the restore keys see every key press of this window first.
   qApp->installEventFilter(this);
+
+  digitDialog_ = new DigitDialog(session_, this);
+  session_.Attach(*this, this, nullptr);
 }
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Attach(ChampionShelf* shelf, TraceLines* lines) { session_.Attach(*this, this, shelf, lines); }
 
 void MainWindow::CreateSide(int side) {
   fighterImages_[side] = new Picture(this);
@@ -126,7 +134,7 @@ void MainWindow::CreateSide(int side) {
     Label* caption = NewLabel(this, captionPlace.left, captionPlace.top);
     // Covers the other side's over-long bars behind its text.
     caption->setAutoFillBackground(true);
-    SetCaption(caption, QString::fromStdString(game_.texts().Ui(row)));
+    SetCaption(caption, QString::fromStdString(session_.texts().Ui(row)));
     captionLabels_[side][row] = caption;
   }
 
@@ -140,42 +148,29 @@ void MainWindow::CreateSide(int side) {
   }
 }
 
-void MainWindow::startOrStop() {
-  if (!replay_) {
-    game_.StartClick();
-    return;
+void MainWindow::ReplayChanged() {
+  const ReplayState state = session_.Replay();
+  QString title = QString::fromLatin1(kTitle);
+  if (state != ReplayState::None) {
+    const ShareText said = state == ReplayState::Ended ? ShareText::ReplayEnded : ShareText::ReplayShowing;
+    title += QStringLiteral(" - ") + QString::fromStdString(ShareTextOf(session_.language(), said));
   }
-  // The viewer's Start pauses and resumes the replay; the record's own clicks play as recorded.
-  if (actionTimer_->isActive()) {
-    actionTimer_->stop();
-    startButton_->setText(QString::fromStdString(game_.texts().Ui(kTextStart)));
-  } else if (!replay_->Over()) {
-    actionTimer_->start();
-    startButton_->setText(QString::fromStdString(game_.texts().Ui(kTextStop)));
+  setWindowTitle(title);
+  // At its end the replay says what Start does now, beside Start and over the
+  // window, where the rules' own status line stays as the replay left it.
+  const QString next = state == ReplayState::Ended
+                           ? QString::fromStdString(ShareTextOf(session_.language(), ShareText::ReplayEndedNext))
+                           : QString();
+  startButton_->setToolTip(next);
+  if (next.isEmpty()) {
+    note_->hide();
+  } else {
+    note_->ShowUntilHidden(next);
   }
 }
 
-void MainWindow::runTick() {
-  if (!replay_) {
-    game_.ActionTimerTimer();
-    return;
-  }
-  replay_->Tick();
-  if (replay_->Over()) ShowReplayState();
-}
-
-void MainWindow::PlayReplay(const RunRecord& record, TraceLines* lines) {
-  replay_ = std::make_unique<ReplayPlayer>(game_, record, *this, lines);
-  ShowReplayState();
-  replay_->Begin();
-  if (replay_->Over()) ShowReplayState();
-}
-
-void MainWindow::ShowReplayState() {
-  const ShareText state = replay_->Over() ? ShareText::ReplayEnded : ShareText::ReplayShowing;
-  setWindowTitle(QString::fromLatin1(kTitle) + QStringLiteral(" - ") +
-                 QString::fromStdString(ShareTextOf(game_.language(), state)));
-  if (replay_->Over()) actionTimer_->stop();
+void MainWindow::ShowMessage(const std::string& text, const std::string& caption) {
+  ShowMessageBox(this, QString::fromStdString(text), QString::fromStdString(caption), BoxButtons::Ok);
 }
 
 void MainWindow::applySpeed() {
@@ -185,10 +180,8 @@ void MainWindow::applySpeed() {
 }
 
 void MainWindow::passRestoreKey(const QKeyEvent& event) {
-  // A replay plays the keys that were pressed in it, and only those.
-  if (replay_) return;
   const Qt::KeyboardModifiers held = event.modifiers();
-  game_.RestoreKeys(VirtualKey(event), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier));
+  session_.RestoreKeys(VirtualKey(event), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -206,10 +199,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     startButton_->click();
     return;
   }
-  // F2 copies the code of the last winner kept; F-keys without Ctrl or Alt restore nothing.
+  // F2 copies the code of the last winner; F-keys without Ctrl or Alt restore nothing.
   if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
-    if (keeping_ && keeping_->LastWinnerCode()) {
-      CopyCode(*keeping_->LastWinnerCode(), mapToGlobal(startButton_->geometry().topLeft()));
+    if (const std::optional<std::string>& code = session_.LastWinnerCode()) {
+      CopyCode(*code, ShareTextOf(session_.language(), ShareText::Copied));
     }
     return;
   }
@@ -217,13 +210,16 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  game_.SetDisplay(closedDisplay_);
+  session_.CloseDisplay();
   actionTimer_->stop();
   event->accept();
   // The digit dialog and any open box go at once, with the window they belong to.
   for (QWidget* child : findChildren<QWidget*>()) {
     if (child->isWindow() && child->isVisible()) child->hide();
   }
+  for (MainWindow* replay : replayWindows()) replay->close();
+  // A replay's window goes alone; it stays made, as a tick of its own may still be on the stack.
+  if (closing_ == Closing::ClosesWindow) return;
   // Ends the main loop and every loop nested in it (a message box, the digit
   // dialog); a tick that is still on the stack unwinds through display calls that
   // now do nothing. The widgets are destroyed only when the program has left its

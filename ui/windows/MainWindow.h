@@ -1,21 +1,21 @@
-// The main window. It holds the game for the whole run, shows the two
-// fighters, their stats, the status line, the Start button and the speed control,
-// and carries out the display calls of the battle rules.
+// The main window. It holds the session of one player's game (or a replay) for
+// the whole run, shows the two fighters, their stats, the status line, the Start
+// button and the speed control, carries out the display calls of the battle
+// rules, and passes every input of the player to the session.
 #pragma once
 
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Display.h"
-#include "core/Game.h"
+#include "frontend/FighterPictures.h"
+#include "frontend/Session.h"
+#include "frontend/StatRows.h"
 #include "ui/platform/CloseRequests.h"
 #include "ui/platform/Labels.h"
-#include "frontend/BattleWinners.h"
-#include "frontend/FighterPictures.h"
-#include "frontend/ReplayPlayer.h"
-#include "frontend/StatRows.h"
-#include "text/Title.h"
 
 class QLineEdit;
 class QPushButton;
@@ -25,29 +25,32 @@ namespace vald {
 
 class Picture;
 struct Pictures;
-class ChampionKeeping;
 class DigitDialog;
 class UpDown;
+class WindowNote;
 
-
-class MainWindow : public QWidget, public Display {
+class MainWindow : public QWidget, public Display, private SessionScreen {
   Q_OBJECT
 
  public:
-  // The language has been chosen already; the clock reseeds the game's generator.
-  MainWindow(Clock& clock, Language language);
+  // What closing the window does: the game's window ends the program; a replay's
+  // own window only goes.
+  enum class Closing { EndsProgram, ClosesWindow };
 
-  Game& game() { return game_; }
-  // The digit dialog is made after this window, as its captions need the language;
-  // it is given here before Start can be pressed.
-  void SetDigitDialog(DigitDialog& dialog) { digitDialog_ = &dialog; }
-  // Where the winner of each battle is kept; none keeps nothing.
-  void SetChampionKeeping(ChampionKeeping* keeping) { keeping_ = keeping; }
-  // The window plays the record again instead of a game of the player's: Start
-  // pauses and resumes it, and the title says that it is a replay. lines: where
-  // to write its display calls, as the trace writer does (none for none).
-  void PlayReplay(const RunRecord& record, TraceLines* lines = nullptr);
-  bool ReplayOver() const { return replay_ && replay_->Over(); }
+  // The language has been chosen already; the clock reseeds the game's generator.
+  // The window is the session's display from the start, keeping nothing until a
+  // shelf is attached.
+  MainWindow(Clock& clock, Language language, Closing closing = Closing::EndsProgram);
+  ~MainWindow() override;
+
+  Session& session() { return session_; }
+  const Session& session() const { return session_; }
+  // Made with the window, hidden, with its captions in the window's language.
+  DigitDialog& digitDialog() { return *digitDialog_; }
+  // Where the winners are kept (none keeps nothing), and where every display call
+  // is written as a trace line (none for none). Reads the kept champions, saying
+  // so when their text was set aside: call it once the window shows.
+  void Attach(ChampionShelf* shelf, TraceLines* lines = nullptr);
 
   // Run-time controls, for side 0 (One) and 1 (Two).
   Picture* fighterImage(int side) const { return fighterImages_[side]; }
@@ -55,6 +58,8 @@ class MainWindow : public QWidget, public Display {
   QLabel* captionLabel(int side, int row) const { return captionLabels_[side][row]; }
   Picture* statBar(int side, int row) const { return statBars_[side][row - kFirstBarRow]; }
   int barMaximum(int side, int row) const { return barMaxima_[side][row - kFirstBarRow]; }
+  // The replay windows opened from this one's menu, oldest first.
+  std::vector<MainWindow*> replayWindows() const;
 
   // The display calls (MainWindowDisplay.cpp).
   void SetFighterLeft(int side, int x) override;
@@ -78,32 +83,29 @@ class MainWindow : public QWidget, public Display {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void startOrStop();
-  void runTick();
+  struct ReplayWindow;
+
+  // What the window shows beyond the display calls.
+  void ReplayChanged() override;
+  void ShowMessage(const std::string& text, const std::string& caption) override;
+
   void applySpeed();
   void passRestoreKey(const QKeyEvent& event);
 
   void CreateSide(int side);
-  // The code of the side's fighter as it stands, when the rules could have made it.
-  std::optional<std::string> ChampionCodeOf(int side) const;
-  // Puts the code on the clipboard and says so at where, showing it.
-  void CopyCode(const std::string& code, QPoint where);
+  // Puts the code on the clipboard and shows the player what was copied.
+  void CopyCode(const std::string& code, const std::string& said);
+  void Share(ShareWhat what);
+  // Plays the replay code on the clipboard in a window of its own, beside this one.
   void PlayReplayFromClipboard();
-  void ShowReplayState();
   // Shows the fighter picture as the last display call drew it.
   void ShowFighter(int side, ConstPixelBuffer drawn);
 
-  Game game_;
-  DigitDialog* digitDialog_ = nullptr;
-  ChampionKeeping* keeping_ = nullptr;
-  // Between the rules and the window: keeps each winner before the dialog asks for the next digits.
-  BattleWinners winners_;
-  std::unique_ptr<ReplayPlayer> replay_;
+  Session session_;
+  const Closing closing_;
   // The sheets All and Images, the bar texture Progress and the strip Strip.
   const Pictures& pictures_;
   FighterPictures fighterPictures_;
-  // Answers the rules once the window has closed, while a tick still on the stack unwinds.
-  ClosedDisplay closedDisplay_;
 
   Label* statusLabel_;
   Label* speedLabel_;
@@ -112,12 +114,16 @@ class MainWindow : public QWidget, public Display {
   UpDown* speedArrows_;
   QPushButton* startButton_;
   QTimer* actionTimer_;
+  WindowNote* note_;
+  DigitDialog* digitDialog_;
 
   std::array<Picture*, 2> fighterImages_{};
   std::array<std::array<Label*, kStatRows>, 2> valueLabels_{};
   std::array<std::array<Label*, kStatRows>, 2> captionLabels_{};
   std::array<std::array<Picture*, kBarCount>, 2> statBars_{};
   std::array<std::array<int32_t, kBarCount>, 2> barMaxima_{};
+
+  std::vector<std::unique_ptr<ReplayWindow>> replayWindows_;
 
   // The close button and the task bar end the program also while a box or the
   // digit dialog is open.

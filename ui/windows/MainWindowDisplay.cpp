@@ -13,8 +13,6 @@
 #include "ui/windows/DigitDialog.h"
 #include "ui/windows/MainWindow.h"
 
-#include "ui/windows/ChampionKeeping.h"
-
 namespace vald {
 
 namespace {
@@ -43,7 +41,7 @@ void MainWindow::SetStatus(const std::string& text) { SetCaption(statusLabel_, T
 
 void MainWindow::RefreshStats(const TFighter (&fighters)[2]) {
   for (int side = 0; side < 2; ++side) {
-    const StatRowsShown shown = ShownStatRows(fighters[side], game_.texts());
+    const StatRowsShown shown = ShownStatRows(fighters[side], session_.texts());
     for (int row = 0; row < kStatRows; ++row) SetCaption(valueLabels_[side][row], Text(shown.values[row]));
     for (int row = kFirstBarRow; row < kStatRows; ++row) {
       Picture* bar = statBars_[side][row - kFirstBarRow];

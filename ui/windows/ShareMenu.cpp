@@ -1,81 +1,86 @@
-// The main window's context menu: a fighter's champion code, the battle's replay
-// code, and a replay code to play in a window of its own.
+// The main window's context menu: a fighter's champion code, the battle's or the
+// run's replay code, and a replay code to play in a window of its own.
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
-#include <QToolTip>
+#include <QScreen>
 
-#include "core/FighterLimits.h"
-#include "frontend/ChampionCode.h"
 #include "frontend/CodeRefusals.h"
 #include "frontend/ReplayCode.h"
 #include "text/ShareTexts.h"
-#include "ui/platform/MessageBoxes.h"
 #include "ui/platform/Picture.h"
-#include "ui/windows/ChampionKeeping.h"
+#include "ui/platform/WindowNote.h"
 #include "ui/windows/MainWindow.h"
+#include "ui/windows/PlaceBeside.h"
+#include "ui/windows/ReplayWindow.h"
 
 namespace vald {
-std::optional<std::string> MainWindow::ChampionCodeOf(int side) const {
-  const BattleState& s = game_.state();
-  if (!RulesCanProduce(s.Fighters[side], s.Digits[side])) return std::nullopt;
-  return ChampionCode({s.Fighters[side], s.Digits[side]});
+
+void MainWindow::CopyCode(const std::string& code, const std::string& said) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(code));
+  // Said over the window, without a box: the battle goes on meanwhile.
+  note_->Show(QString::fromStdString(said) + QLatin1Char('\n') + QString::fromStdString(code));
 }
 
-void MainWindow::CopyCode(const std::string& code, QPoint where) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(code));
-  // Said beside the pointer, without a box: the battle goes on meanwhile.
-  QToolTip::showText(where,
-                     QString::fromStdString(ShareTextOf(game_.language(), ShareText::Copied)) + QLatin1Char('\n') +
-                         QString::fromStdString(code),
-                     this);
+void MainWindow::Share(ShareWhat what) {
+  const ShareAnswer answer = session_.Share(what);
+  if (answer.code) {
+    CopyCode(*answer.code, answer.said);
+  } else {
+    note_->Show(QString::fromStdString(answer.said));
+  }
+}
+
+std::vector<MainWindow*> MainWindow::replayWindows() const {
+  std::vector<MainWindow*> windows;
+  for (const auto& replay : replayWindows_) windows.push_back(&replay->window);
+  return windows;
 }
 
 void MainWindow::PlayReplayFromClipboard() {
   const std::string text = QGuiApplication::clipboard()->text().trimmed().toStdString();
-  const ReadReplay read = ReadReplayCode(text);
-  const Language language = game_.language();
+  ReadReplay read = ReadReplayCode(text);
   if (read.problem != CodeProblem::None) {
-    ShowMessageBox(this, QString::fromStdString(ReplayRefusal(language, read.problem)),
-                   QString::fromStdString(ShareTextOf(language, ShareText::ReplayCaption)), BoxButtons::Ok);
+    ShowMessage(ReplayRefusal(session_.language(), read.problem),
+                ShareTextOf(session_.language(), ShareText::ReplayCaption));
     return;
   }
-  // A window of its own, so that this game plays on. The code has been read: it
-  // holds only the code's own characters, and it goes as one argument, no shell.
-  QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                          {QStringLiteral("--replay"), QString::fromStdString(ReplayCode(read.record))});
+  // A window of its own, so that this game plays on; a new one each time, as a
+  // tick of an earlier replay may still be on the stack.
+  auto& replay = *replayWindows_.emplace_back(std::make_unique<ReplayWindow>(session_.language()));
+  MainWindow& window = replay.window;
+  window.speedBox_->setText(speedBox_->text());
+  window.move(PlaceBeside(frameGeometry(), window.frameGeometry().size(), screen()->availableGeometry(),
+                          frameGeometry().height() - height()));
+  window.show();
+  window.session_.PlayReplay(std::move(read.record));
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-  const Language language = game_.language();
+  const Language language = session_.language();
   const auto text = [language](ShareText t) { return QString::fromStdString(ShareTextOf(language, t)); };
   QMenu menu(this);
 
-  // On a fighter, its own code; elsewhere, the code of the last winner kept.
-  std::optional<std::string> champion;
+  // On a fighter, its own code; elsewhere, the code of the last winner.
+  std::optional<std::string> champion = session_.LastWinnerCode();
   for (int side = 0; side < 2; ++side) {
-    if (fighterImages_[side]->geometry().contains(event->pos())) champion = ChampionCodeOf(side);
+    if (fighterImages_[side]->geometry().contains(event->pos())) champion = session_.ChampionCodeOf(side);
   }
-  const bool onFighter = fighterImages_[0]->geometry().contains(event->pos()) ||
-                         fighterImages_[1]->geometry().contains(event->pos());
-  if (!onFighter && keeping_) champion = keeping_->LastWinnerCode();
   QAction* copy = menu.addAction(text(ShareText::CopyChampion));
   copy->setShortcut(QKeySequence(Qt::Key_F2));
-  copy->setEnabled(champion.has_value() && !replay_);
-  const QPoint where = event->globalPos();
-  connect(copy, &QAction::triggered, this, [this, champion, where] { CopyCode(*champion, where); });
+  copy->setEnabled(champion.has_value() && session_.Replay() == ReplayState::None);
+  connect(copy, &QAction::triggered, this,
+          [this, champion, language] { CopyCode(*champion, ShareTextOf(language, ShareText::Copied)); });
 
   menu.addSeparator();
-  const bool canShare = !replay_ && game_.record().BattleBegun();
   QAction* battle = menu.addAction(text(ShareText::ShareBattle));
-  battle->setEnabled(canShare);
-  connect(battle, &QAction::triggered, this, [this, where] { CopyCode(ReplayCode(game_.record().LastBattle()), where); });
+  battle->setEnabled(session_.CanShare(ShareWhat::Battle));
+  connect(battle, &QAction::triggered, this, [this] { Share(ShareWhat::Battle); });
   QAction* run = menu.addAction(text(ShareText::ShareRun));
-  run->setEnabled(canShare);
-  connect(run, &QAction::triggered, this, [this, where] { CopyCode(ReplayCode(game_.record().WholeRun()), where); });
+  run->setEnabled(session_.CanShare(ShareWhat::Run));
+  connect(run, &QAction::triggered, this, [this] { Share(ShareWhat::Run); });
   menu.addSeparator();
   QAction* play = menu.addAction(text(ShareText::PlayReplay));
   connect(play, &QAction::triggered, this, &MainWindow::PlayReplayFromClipboard);

@@ -32,8 +32,7 @@ constexpr int kBattleShotTicks = 6;
 class ScriptedRun : public QObject {
  public:
   explicit ScriptedRun(Language language)
-      : clock_(kClockStart, kClockStep), main_(clock_, language), data_(main_.game(), &main_) {
-    main_.SetDigitDialog(data_);
+      : clock_(kClockStart, kClockStep), main_(clock_, language), data_(main_.digitDialog()) {
     data_.installEventFilter(this);
     timer_ = main_.findChild<QTimer*>(QStringLiteral("ActionTimer"));
     timer_->installEventFilter(this);
@@ -104,7 +103,7 @@ class ScriptedRun : public QObject {
 
   SteppingClock clock_;
   MainWindow main_;
-  DigitDialog data_;
+  DigitDialog& data_;
   QTimer* timer_;
   QLineEdit* speed_;
   QEventLoop loop_;
