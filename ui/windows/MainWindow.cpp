@@ -29,9 +29,6 @@ namespace vald {
 
 namespace {
 
-constexpr int kSlowest = 1000;
-constexpr int kStartSpeed = 250;
-
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowCloseButtonHint;
@@ -77,7 +74,7 @@ MainWindow::MainWindow(Clock& clock, Language language, Closing closing)
   speedBox_->setObjectName(QStringLiteral("Speed"));
   speedBox_->setFrame(false);
   speedBox_->setGeometry(Placed(layout::kSpeedBox));
-  speedArrows_ = new UpDown(speedBox_, 1, kSlowest, kStartSpeed, this);
+  speedArrows_ = new UpDown(speedBox_, layout::kFastestSpeed, layout::kSlowestSpeed, layout::kStartSpeed, this);
   speedArrows_->setObjectName(QStringLiteral("SpeedUD"));
   speedArrows_->setGeometry(Placed(layout::kSpeedArrows));
   setTabOrder(startButton_, speedBox_);
