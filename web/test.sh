@@ -19,11 +19,12 @@ if [ $# -gt 0 ]; then
   exec node --test "${@/#web\//}"
 fi
 # Every file in test/ is run, JOBS at a time, each with its own served site and browser; the ones
-# whose tests measure time on the page's own clock run alone afterwards, on an idle machine.
-timed=(test/failure.test.mjs)
+# whose tests measure time on the page's own clock, or act a few ticks into a battle, run one at a
+# time afterwards, with nothing beside them.
+timed=(test/failure.test.mjs test/phone.test.mjs)
 shared=()
 for file in test/*.mjs; do
   [[ " ${timed[*]} " == *" $file "* ]] || shared+=("$file")
 done
 node --test --test-concurrency="$JOBS" "${shared[@]}"
-node --test "${timed[@]}"
+node --test --test-concurrency=1 "${timed[@]}"
