@@ -14,25 +14,42 @@ while IFS= read -r line; do
 done < <(sed -n '/^```rooms$/,/^```$/{/^```/d;p}' README.md)
 [ ${#rooms[@]} -gt 0 ] || { echo "check-rooms: README.md has no rooms block" >&2; exit 2; }
 
-# The room a path lies in: the longest room name that is a folder prefix of it.
+# The room a path lies in, into $room_found: the longest room name that is a folder prefix of it.
+# Plain shell, no subshell: this runs once per include.
 room_of() {
-  local path=$1 best=""
+  local path=$1 room
+  room_found=""
   for room in "${rooms[@]}"; do
-    if [[ $path == "$room"/* && ${#room} -gt ${#best} ]]; then best=$room; fi
+    if [[ $path == "$room"/* && ${#room} -gt ${#room_found} ]]; then room_found=$room; fi
   done
-  printf '%s' "$best"
+}
+
+# The path $1 with its "." and ".." folders resolved, into $normal.
+normalise() {
+  local part parts=() IFS=/
+  for part in $1; do
+    case "$part" in
+      '' | .) ;;
+      ..) [ ${#parts[@]} -gt 0 ] && unset 'parts[-1]' ;;
+      *) parts+=("$part") ;;
+    esac
+  done
+  normal="${parts[*]}"
 }
 
 checked=0
 wrong=0
 while IFS= read -r file; do
-  from=$(room_of "$file")
+  room_of "$file"
+  from=$room_found
   [ -n "$from" ] || continue
-  dir=$(dirname "$file")
+  dir=${file%/*}
   while IFS= read -r included; do
     # A name beside the including file is in its own folder; any other is from the source root.
     if [ -f "$dir/$included" ]; then target=$dir/$included; else target=$included; fi
-    to=$(room_of "$(realpath -m --relative-to=. "$target")")
+    normalise "$target"
+    room_of "$normal"
+    to=$room_found
     checked=$((checked + 1))
     if [ -n "$to" ] && [[ ${uses[$from]} != *" $to "* ]]; then
       echo "$file includes \"$included\": $from does not use $to"

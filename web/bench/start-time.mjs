@@ -58,7 +58,7 @@ function siteSize(directory) {
 }
 
 async function promptTime(url) {
-  const browser = await launchBrowser();
+  const browser = await launchBrowser({ ownBrowser: true });
   try {
     const page = browser.context.pages()[0] ?? (await browser.context.newPage());
     await page.addInitScript(markPromptPainted);

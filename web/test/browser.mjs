@@ -38,25 +38,30 @@ export async function serveSite({ dir = siteDir, port: wanted = 0 } = {}) {
   };
 }
 
-// A fresh profile every time; no network but loopback is ever needed. A phone
-// is a small viewport with touch. The device scale is emulated, which lays the
-// page out in CSS pixels and scales the result, every edge on a whole CSS pixel;
-// with `nativeScale` it is the browser's own, laid out in device pixels as on a
-// phone or a laptop set to 1.25 or 1.5.
-export async function launchBrowser({ deviceScaleFactor = 1, viewport = { width: 1000, height: 620 }, touch = false, serviceWorkers = 'allow', nativeScale = false, javaScript = true } = {}) {
-  const profile = mkdtempSync(join(tmpdir(), 'valdrim-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', ...(nativeScale ? [`--force-device-scale-factor=${deviceScaleFactor}`] : [])],
-    viewport,
-    deviceScaleFactor,
-    hasTouch: touch,
-    isMobile: touch,
-    serviceWorkers,
-    javaScriptEnabled: javaScript,
-  });
+// A fresh profile every time (a context of its own: its own storage, cache,
+// service workers and permissions); no network but loopback is ever needed. A
+// phone is a small viewport with touch. The device scale is emulated, which lays
+// the page out in CSS pixels and scales the result, every edge on a whole CSS
+// pixel; with `nativeScale` it is the browser's own, laid out in device pixels as
+// on a phone or a laptop set to 1.25 or 1.5. The contexts of one test file share
+// one browser per command line (starting Chromium takes longer than most tests),
+// which closes a moment after its last context; `ownBrowser` starts one for this
+// context alone, in a new profile folder, as a first visit in a cold browser.
+export async function launchBrowser({ deviceScaleFactor = 1, viewport = { width: 1000, height: 620 }, touch = false, serviceWorkers = 'allow', nativeScale = false, javaScript = true, ownBrowser = false } = {}) {
+  const args = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', ...(nativeScale ? [`--force-device-scale-factor=${deviceScaleFactor}`] : [])];
+  const options = { viewport, deviceScaleFactor, hasTouch: touch, isMobile: touch, serviceWorkers, javaScriptEnabled: javaScript };
+  let context;
+  let done;
+  if (ownBrowser) {
+    const profile = mkdtempSync(join(tmpdir(), 'valdrim-chromium-'));
+    context = await chromium.launchPersistentContext(profile, { executablePath, headless: true, args, ...options });
+    done = () => rmSync(profile, { recursive: true, force: true });
+  } else {
+    const shared = await sharedBrowser(args);
+    context = await shared.browser.newContext(options);
+    done = shared.release;
+  }
   const errors = [];
   context.on('weberror', (error) => errors.push(error.error().message));
   return {
@@ -64,7 +69,34 @@ export async function launchBrowser({ deviceScaleFactor = 1, viewport = { width:
     errors,
     close: async () => {
       await context.close();
-      rmSync(profile, { recursive: true, force: true });
+      await done();
+    },
+  };
+}
+
+const executablePath = '/usr/bin/chromium';
+// Running browsers by command line, each with how many contexts use it and the
+// closing it has been given, should none come back for it.
+const browsers = new Map();
+const kIdleBeforeClosing = 1000;
+
+async function sharedBrowser(args) {
+  const key = args.join(' ');
+  if (!browsers.has(key)) {
+    browsers.set(key, { users: 0, closing: null, browser: chromium.launch({ executablePath, headless: true, args }) });
+  }
+  const entry = browsers.get(key);
+  ++entry.users;
+  clearTimeout(entry.closing);
+  const browser = await entry.browser;
+  return {
+    browser,
+    release: async () => {
+      if (--entry.users > 0) return;
+      entry.closing = setTimeout(() => {
+        browsers.delete(key);
+        browser.close();
+      }, kIdleBeforeClosing);
     },
   };
 }
