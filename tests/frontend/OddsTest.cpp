@@ -7,13 +7,11 @@
 #include <thread>
 #include <vector>
 
-#include "../GameTestAccess.h"
+#include "../SessionBattle.h"
 #include "frontend/ChampionCode.h"
 #include "frontend/Odds.h"
 #include "frontend/OddsArena.h"
-#include "frontend/Session.h"
 #include "frontend/WilsonInterval.h"
-#include "sim/HeadlessDisplay.h"
 
 namespace vald {
 namespace {
@@ -27,22 +25,6 @@ constexpr char kPromoted[] = "C19G2-HMHM1-4QJJ9-8DS32-NEFH2-313MD-E70Y3-2E";
 constexpr char kRival[] = "C13G2-VPVPE-WJ8K8-5DD2K-N8QH2-2BPG7-69MAD-DS";
 
 FighterEntry Entry(const std::string& text) { return *ReadFighterEntry(text).entry; }
-
-// The battle as the full game fights it: a fresh session whose first digit
-// dialog is answered with the two sides, on a clock that reads the draw's
-// reading; with no side to build, the game's generator is where the draw puts it.
-BattleOutcome SessionBattle(const std::string& one, const std::string& two, const BattleDraw& draw) {
-  SteppingClock clock(draw.clockReading, 0);
-  Session session(clock, Language::English);
-  HeadlessDisplay headless({one, two}, nullptr);
-  session.Attach(headless, nullptr, nullptr);
-  if (Entry(one).champion && Entry(two).champion) {
-    GeneratorOf(SessionTestAccess::GameOf(session)).SetState(draw.generatorState);
-  }
-  session.StartClick();
-  while (headless.BattlesEnded() < 1) session.ActionTimerTimer();
-  return {headless.Wins(0) == 1 ? 0 : 1, static_cast<uint32_t>(headless.Actions())};
-}
 
 TEST(Odds, TheChampionsOfTheTableAreWhatTheySay) {
   const TFighter champion = Entry(kChampion).champion->fighter;
@@ -75,7 +57,7 @@ TEST(Odds, ArenaBattlesAreTheSessionsBattles) {
       SCOPED_TRACE(battle);
       const BattleDraw draw = DrawForBattle(2026, battle);
       const BattleOutcome outcome = arena.Play(sides, draw);
-      EXPECT_EQ(outcome, SessionBattle(pair.one, pair.two, draw));
+      EXPECT_EQ(outcome, test::SessionBattle(pair.one, pair.two, draw));
       ++wins[outcome.winner];
     }
     // The draws make the battles differ.
