@@ -50,7 +50,13 @@ void AddTo(OddsTally& sum, const OddsTally& part) {
 std::optional<OddsTally> PlayOdds(const OddsQuestion& question, unsigned threads, OddsProgress* progress) {
   OddsProgress own;
   Shared shared{question, progress ? *progress : own};
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // Built without threads (the page's engine, the simulator under Node): the
+  // calling thread plays every battle.
+  threads = 1;
+#else
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+#endif
   threads = static_cast<unsigned>(std::min<uint64_t>(threads, (question.battles + kBattlesATake - 1) / kBattlesATake));
 
   OddsTally sum;
