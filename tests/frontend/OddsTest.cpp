@@ -3,6 +3,7 @@
 // alone; a run can be stopped; the interval at its edges.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +65,26 @@ TEST(Odds, ArenaBattlesAreTheSessionsBattles) {
     if (pair.contest) {
       EXPECT_GT(wins[0] * wins[1], 0) << wins[0] << " to " << wins[1];
     }
+  }
+}
+
+// Any two sides: random digits, or now and then one of the champions above.
+TEST(Odds, ArenaBattlesAreTheSessionsBattlesForRandomSides) {
+  std::mt19937 random(36);
+  const std::string champions[] = {kChampion, kPromoted, kRival};
+  auto side = [&] {
+    if (random() % 4 == 0) return champions[random() % 3];
+    std::string digits;
+    for (int row = 0; row < 10; ++row) digits += static_cast<char>('0' + random() % 10);
+    return digits;
+  };
+  OddsArena arena;
+  for (int pair = 0; pair < 60; ++pair) {
+    const std::string one = side();
+    const std::string two = side();
+    const BattleDraw draw = DrawForBattle(random(), random() % 1000);
+    SCOPED_TRACE(one + " against " + two);
+    EXPECT_EQ(arena.Play({Entry(one), Entry(two)}, draw), test::SessionBattle(one, two, draw));
   }
 }
 
