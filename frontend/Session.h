@@ -25,8 +25,8 @@
 // screen; none of those may call the session again before returning, but for the
 // questions, which handle input as the rules' questions always do.
 //
-// Work over many battles (odds, leagues) is to live beside the game here, on
-// games of its own, away from the thread that shows a battle.
+// Work over many battles lives beside the game here, on games of its own, away
+// from the thread that shows a battle: the odds of two fighters (Odds.h).
 #pragma once
 
 #include <array>

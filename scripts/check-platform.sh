@@ -42,7 +42,11 @@ runs=(
   "--clock 12345678 --clock-step 1000 --battles 5000 3141592653 2718281828 1414213562 1732050807"
   "--clock 500 --clock-step 3 --battles 5000 --lang zh 0123456789 9876543210"
 )
-quiet="--quiet --clock 1 --clock-step 1 --battles 100000 2468013579 9753102468"
+# Runs compared by their whole output: a summary, and odds (a champion against digits).
+summaries=(
+  "--quiet --clock 1 --clock-step 1 --battles 100000 2468013579 9753102468"
+  "--json --battles 20000 --seed 36 --odds C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE 2468013579"
+)
 # The native traces are kept and written again only when the native program is newer than them,
 # so that every platform compares against the same files.
 reference=build/traces/native
@@ -73,8 +77,10 @@ for i in "${!runs[@]}"; do
   read -r -a args <<<"${runs[$i]}"
   [ "$reference/$i" -nt "${native[0]}" ] || run_to "$reference/$i" "${native[@]}" --trace "${args[@]}"
 done
-read -r -a args <<<"$quiet"
-[ "$reference/quiet" -nt "${native[0]}" ] || run_to "$reference/quiet" "${native[@]}" "${args[@]}"
+for i in "${!summaries[@]}"; do
+  read -r -a args <<<"${summaries[$i]}"
+  [ "$reference/summary-$i" -nt "${native[0]}" ] || run_to "$reference/summary-$i" "${native[@]}" "${args[@]}"
+done
 wait_all
 flock -u "$lock"
 
@@ -82,8 +88,10 @@ for i in "${!runs[@]}"; do
   read -r -a args <<<"${runs[$i]}"
   run_to "$out/$i" "${other[@]}" --trace "${args[@]}"
 done
-read -r -a args <<<"$quiet"
-run_to "$out/quiet" "${other[@]}" "${args[@]}"
+for i in "${!summaries[@]}"; do
+  read -r -a args <<<"${summaries[$i]}"
+  run_to "$out/summary-$i" "${other[@]}" "${args[@]}"
+done
 wait_all
 
 passed=0
@@ -97,12 +105,14 @@ for i in "${!runs[@]}"; do
     echo "TRACES DIFFER: ${runs[$i]} (see $reference/$i and $out/$i)"
   fi
 done
-if cmp -s "$reference/quiet" "$out/quiet"; then
-  passed=$((passed + 1))
-  echo "same summary: $quiet"
-else
-  failed=$((failed + 1))
-  echo "SUMMARIES DIFFER: $quiet"
-fi
+for i in "${!summaries[@]}"; do
+  if cmp -s "$reference/summary-$i" "$out/summary-$i"; then
+    passed=$((passed + 1))
+    echo "same output: ${summaries[$i]}"
+  else
+    failed=$((failed + 1))
+    echo "OUTPUTS DIFFER: ${summaries[$i]} (see $reference/summary-$i and $out/summary-$i)"
+  fi
+done
 echo "$platform: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

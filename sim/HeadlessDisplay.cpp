@@ -1,24 +1,10 @@
 #include "HeadlessDisplay.h"
 
-#include "frontend/ChampionCode.h"
-
 namespace vald {
 namespace {
 
 // Ten digits fill the side's column; a champion's code brings the champion in for the side.
-HeadlessDisplay::Entry EntryOf(const std::string& digits) {
-  HeadlessDisplay::Entry entry;
-  if (LooksLikeChampionCode(digits)) {
-    const ReadChampion read = ReadChampionCode(digits);
-    entry.digits = read.champion.digits;
-    entry.champion = read.champion;
-    return entry;
-  }
-  for (int row = 0; row < 10; ++row) entry.digits[row] = digits[row] - '0';
-  return entry;
-}
-
-void Store(DigitAnswer& answer, int side, const HeadlessDisplay::Entry& entry) {
+void Store(DigitAnswer& answer, int side, const FighterEntry& entry) {
   answer.digits[side] = entry.digits;
   answer.champions[side] = entry.champion;
 }
@@ -26,7 +12,7 @@ void Store(DigitAnswer& answer, int side, const HeadlessDisplay::Entry& entry) {
 }  // namespace
 
 HeadlessDisplay::HeadlessDisplay(const std::vector<std::string>& digits, std::ostream* log) : log_(log) {
-  for (const std::string& d : digits) digits_.push_back(EntryOf(d));
+  for (const std::string& d : digits) digits_.push_back(*ReadFighterEntry(d).entry);
 }
 
 void HeadlessDisplay::ProcessMessages() {

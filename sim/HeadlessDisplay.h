@@ -2,14 +2,13 @@
 // dialog answers with scripted digits, message boxes are confirmed at once.
 #pragma once
 
-#include <array>
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/Display.h"
+#include "frontend/FighterEntry.h"
 
 namespace vald {
 
@@ -18,12 +17,6 @@ class HeadlessDisplay final : public Display {
   // digits: the scripted DIGITS, at least two: ten characters '0' to '9', or a champion's code that reads.
   // log: where status lines and message texts go, one a line; null for none.
   HeadlessDisplay(const std::vector<std::string>& digits, std::ostream* log);
-
-  // One of the scripted DIGITS, read once.
-  struct Entry {
-    std::array<int32_t, 10> digits{};
-    std::optional<Champion> champion;
-  };
 
   bool TimerOn() const { return timerOn_; }
   int BattlesEnded() const { return questions_ > 0 ? questions_ - 1 : 0; }
@@ -49,7 +42,7 @@ class HeadlessDisplay final : public Display {
   void MessageBox(const std::string& text, const std::string& caption) override;
 
  private:
-  std::vector<Entry> digits_;
+  std::vector<FighterEntry> digits_;
   size_t nextDigits_ = 2;
   std::ostream* log_;
   std::vector<std::function<void()>> pending_;

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "core/Random.h"
-#include "frontend/ChampionCode.h"
 #include "frontend/CodeRefusals.h"
+#include "frontend/FighterEntry.h"
 #include "frontend/ReplayCode.h"
 
 namespace vald {
@@ -13,6 +13,7 @@ const char kSimUsage[] =
     "usage: valdrim-sim [--battles N] [--clock MS] [--clock-step MS] [--lang en|zh] [--trace | --quiet]\n"
     "                   [--codes] DIGITS DIGITS [DIGITS ...]\n"
     "       valdrim-sim [--lang en|zh] [--trace | --quiet] --replay CODE\n"
+    "       valdrim-sim --odds A B [--battles N] [--seed S] [--json]\n"
     "       valdrim-sim -h | --help | --version\n"
     "\n"
     "Runs Valdrim battles headless with the real rules.\n"
@@ -22,7 +23,13 @@ const char kSimUsage[] =
     "  --codes          end with two lines: 'replay CODE' for the run played and\n"
     "                   'champion CODE' for the last winner\n"
     "  --replay CODE    play a replay code again, exactly as it was played\n"
-    "  --battles N      stop after the N-th battle has ended (default 1)\n"
+    "  --odds A B       how often each of two fighters (ten digits or a champion\n"
+    "                   code each) beats the other, over many battles: each side's\n"
+    "                   share of wins with its 95% interval, the mean length\n"
+    "  --seed S         the odds' random seed, 0 to 18446744073709551615 (default 0)\n"
+    "  --json           the odds as one JSON object\n"
+    "  --battles N      stop after the N-th battle has ended (default 1);\n"
+    "                   with --odds, the battles played (default 10000)\n"
     "  --clock MS       first time-of-day reading in ms, 0 to 86399999 (default: real UTC time)\n"
     "  --clock-step MS  added to the clock at every later reading (default 0)\n"
     "  --lang en|zh     English or Chinese texts (default en)\n"
@@ -35,8 +42,9 @@ const char kSimUsage[] =
 namespace {
 
 // A whole decimal number in [min, max], nothing else.
-std::optional<int64_t> ParseNumber(const std::string& text, int64_t min, int64_t max) {
-  int64_t value = 0;
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& text, Number min, Number max) {
+  Number value = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || ptr != end || value < min || value > max) return std::nullopt;
@@ -50,12 +58,13 @@ std::string Quoted(const std::string& text) {
   return out + "'";
 }
 
-bool IsDigits(const std::string& text) {
-  if (text.size() != 10) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
+// Why text names no fighter (neither ten digits nor a champion's code that
+// reads), after what is expected of it; nothing when it names one.
+std::optional<std::string> FighterRefusal(const std::string& text, const std::string& expected) {
+  const ReadEntry read = ReadFighterEntry(text);
+  if (read.entry) return std::nullopt;
+  if (read.asCode) return Quoted(text) + ' ' + CodeRefusalPhrase(CodeKind::Champion, read.problem);
+  return expected + ", not " + Quoted(text);
 }
 
 }  // namespace
@@ -64,6 +73,9 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
   ParsedArgs result;
   SimOptions options;
   bool outputChosen = false;
+  bool battlesChosen = false;
+  bool seedChosen = false;
+  bool languageChosen = false;
   auto fail = [&result](std::string message) {
     result.error = std::move(message) + " (see valdrim-sim --help)";
     return result;
@@ -77,10 +89,10 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
       attached = arg.substr(equals + 1);
       arg.resize(equals);
     }
-    const bool takesValue =
-        arg == "--battles" || arg == "--clock" || arg == "--clock-step" || arg == "--lang" || arg == "--replay";
+    const bool takesValue = arg == "--battles" || arg == "--clock" || arg == "--clock-step" || arg == "--lang" ||
+                            arg == "--replay" || arg == "--seed";
     const bool isFlag = arg == "--help" || arg == "-h" || arg == "--version" || arg == "--trace" || arg == "--quiet" ||
-                        arg == "--codes";
+                        arg == "--codes" || arg == "--json";
     if (attached && isFlag) return fail("option " + arg + " takes no value");
     if (arg == "--help" || arg == "-h") {
       result.help = true;
@@ -92,6 +104,24 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
     }
     if (arg == "--codes") {
       options.codes = true;
+      continue;
+    }
+    if (arg == "--json") {
+      options.json = true;
+      continue;
+    }
+    if (arg == "--odds") {
+      if (options.odds) return fail("--odds is given twice");
+      std::array<std::string, 2> fighters;
+      for (std::string& fighter : fighters) {
+        if (!attached && i + 1 >= args.size()) return fail("option --odds needs two fighters");
+        fighter = attached ? *attached : args[++i];
+        attached.reset();
+        if (const auto refused = FighterRefusal(fighter, "--odds takes ten digits 0 to 9 or a champion code")) {
+          return fail(*refused);
+        }
+      }
+      options.odds = fighters;
       continue;
     }
     if (arg == "--trace" || arg == "--quiet") {
@@ -112,6 +142,7 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
         }
         options.replay = value;
       } else if (arg == "--lang") {
+        languageChosen = true;
         if (value == "en") {
           options.language = Language::English;
         } else if (value == "zh") {
@@ -120,11 +151,17 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
           return fail("--lang takes en or zh, not " + Quoted(value));
         }
       } else if (arg == "--battles") {
-        const auto n = ParseNumber(value, 1, INT32_MAX);
+        const auto n = ParseNumber<int64_t>(value, 1, INT32_MAX);
         if (!n) return fail("--battles takes a whole number from 1 to 2147483647, not " + Quoted(value));
         options.battles = static_cast<int>(*n);
+        battlesChosen = true;
+      } else if (arg == "--seed") {
+        const auto seed = ParseNumber<uint64_t>(value, 0, UINT64_MAX);
+        if (!seed) return fail("--seed takes a whole number from 0 to 18446744073709551615, not " + Quoted(value));
+        options.seed = *seed;
+        seedChosen = true;
       } else {
-        const auto ms = ParseNumber(value, 0, kMsPerDay - 1);
+        const auto ms = ParseNumber<int64_t>(value, 0, kMsPerDay - 1);
         if (!ms) return fail(arg + " takes milliseconds from 0 to 86399999, not " + Quoted(value));
         if (arg == "--clock") {
           options.clock = static_cast<uint32_t>(*ms);
@@ -135,15 +172,22 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
       continue;
     }
     if (arg.size() > 1 && arg[0] == '-') return fail("unknown option " + Quoted(args[i]));
-    if (LooksLikeChampionCode(arg)) {
-      const ReadChampion read = ReadChampionCode(arg);
-      if (read.problem != CodeProblem::None) return fail(Quoted(arg) + ' ' + CodeRefusalPhrase(CodeKind::Champion, read.problem));
-    } else if (!IsDigits(arg)) {
-      return fail("DIGITS must be exactly ten characters 0 to 9 or a champion code, not " + Quoted(arg));
+    if (const auto refused = FighterRefusal(arg, "DIGITS must be exactly ten characters 0 to 9 or a champion code")) {
+      return fail(*refused);
     }
     options.digits.push_back(arg);
   }
-  if (options.replay) {
+  if (options.odds) {
+    if (!options.digits.empty()) return fail("--odds plays its two fighters alone: no DIGITS with it");
+    if (options.replay) return fail("--odds and --replay exclude each other");
+    if (options.codes) return fail("--odds and --codes exclude each other");
+    if (outputChosen) return fail("--odds prints its numbers: no --trace or --quiet with it");
+    if (options.clock || options.clockStep != 0) return fail("--odds draws its clock readings from --seed: no --clock with it");
+    if (languageChosen) return fail("--odds prints numbers only: no --lang with it");
+    if (!battlesChosen) options.battles = kDefaultOddsBattles;
+  } else if (options.json || seedChosen) {
+    return fail("--json and --seed go with --odds only");
+  } else if (options.replay) {
     if (!options.digits.empty()) return fail("--replay plays its code alone: no DIGITS with it");
     if (options.codes) return fail("--replay and --codes exclude each other");
     if (options.clock || options.clockStep != 0) return fail("--replay takes its clock from its code: no --clock with it");

@@ -2,6 +2,7 @@
 // (--battles 3, --battles=3).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,15 @@ struct SimOptions {
   bool codes = false;
   // Plays this replay code instead of battles from digits.
   std::optional<std::string> replay;
+  // The odds of these two fighters instead (--odds A B), each ten digits or a
+  // champion's code that reads, over battles battles (default 10,000) from seed.
+  std::optional<std::array<std::string, 2>> odds;
+  uint64_t seed = 0;
+  // The odds as one JSON object.
+  bool json = false;
 };
+
+inline constexpr int kDefaultOddsBattles = 10'000;
 
 struct ParsedArgs {
   std::optional<SimOptions> options;

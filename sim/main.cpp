@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "OddsReport.h"
 #include "SimOptions.h"
 #include "Simulator.h"
 
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
   if (!parsed.options) {
     std::cerr << "valdrim-sim: " << parsed.error << '\n';
     return 2;
+  }
+  if (parsed.options->odds) {
+    vald::WriteOdds(*parsed.options, vald::PlayOddsOf(*parsed.options), std::cout);
+    return 0;
   }
   const vald::SimSummary summary = vald::RunSimulation(*parsed.options, std::cout);
   if (parsed.options->output != vald::SimOutput::Trace) vald::WriteSummary(summary, std::cout);

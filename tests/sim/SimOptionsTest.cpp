@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,27 @@ const BadArgs kBadArgs[] = {
     {"replay with codes", {"--codes", "--replay", kReplay}, "--replay and --codes"},
     {"replay with a clock", {"--clock", "5", "--replay", kReplay}, "no --clock"},
     {"replay with battles", {"--battles", "2", "--replay", kReplay}, "no --battles"},
+    {"odds of one fighter", {"--odds", "0123456789"}, "--odds needs two fighters"},
+    {"odds of nine digits", {"--odds", "012345678", "0123456789"}, "'012345678'"},
+    {"odds of a damaged champion",
+     {"--odds", "0123456789", "C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HF"}, "damaged champion code"},
+    {"odds of a replay code", {"--odds", kReplay, "0123456789"}, "--odds takes ten digits 0 to 9 or a champion code"},
+    {"odds swallow an option", {"--odds", "0123456789", "--json"}, "'--json'"},
+    {"odds twice", {"--odds", "0123456789", "1111111111", "--odds", "0123456789", "1111111111"}, "twice"},
+    {"odds with DIGITS", {"--odds", "0123456789", "1111111111", "5555555555"}, "no DIGITS"},
+    {"odds with a replay", {"--odds", "0123456789", "1111111111", "--replay", kReplay}, "--odds and --replay"},
+    {"odds with codes", {"--codes", "--odds", "0123456789", "1111111111"}, "--odds and --codes"},
+    {"odds with a trace", {"--trace", "--odds", "0123456789", "1111111111"}, "no --trace or --quiet"},
+    {"odds quiet", {"--odds", "0123456789", "1111111111", "--quiet"}, "no --trace or --quiet"},
+    {"odds with a clock", {"--clock", "0", "--odds", "0123456789", "1111111111"}, "no --clock"},
+    {"odds in a language", {"--lang", "en", "--odds", "0123456789", "1111111111"}, "no --lang"},
+    {"odds of no battles", {"--odds", "0123456789", "1111111111", "--battles", "0"}, "'0'"},
+    {"seed negative", {"--odds", "0123456789", "1111111111", "--seed", "-1"}, "'-1'"},
+    {"seed past 64 bits", {"--odds", "0123456789", "1111111111", "--seed=18446744073709551616"},
+     "'18446744073709551616'"},
+    {"seed without odds", {"--seed", "1", "0123456789", "1111111111"}, "--json and --seed go with --odds only"},
+    {"json without odds", {"--json", "0123456789", "1111111111"}, "--json and --seed go with --odds only"},
+    {"json given a value", {"--json=1", "--odds", "0123456789", "1111111111"}, "--json takes no value"},
 };
 
 TEST(SimOptions, Errors) {
@@ -96,6 +119,37 @@ TEST(SimOptions, CodesAndReplays) {
   ASSERT_TRUE(replay.options.has_value()) << replay.error;
   EXPECT_EQ(replay.options->replay, kReplay);
   EXPECT_TRUE(replay.options->digits.empty());
+}
+
+TEST(SimOptions, Odds) {
+  constexpr char kChampion[] = "C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE";
+  struct Good {
+    std::vector<std::string> args;
+    std::array<std::string, 2> fighters;
+    int battles;
+    uint64_t seed;
+    bool json;
+  };
+  const Good goods[] = {
+      {{"--odds", "0123456789", "9876543210"}, {"0123456789", "9876543210"}, 10'000, 0, false},
+      {{"--odds=0123456789", kChampion, "--battles=5", "--seed", "18446744073709551615", "--json"},
+       {"0123456789", kChampion},
+       5,
+       UINT64_MAX,
+       true},
+      {{"--json", "--seed=7", "--battles", "1", "--odds", kChampion, kChampion}, {kChampion, kChampion}, 1, 7, true},
+  };
+  for (const Good& good : goods) {
+    SCOPED_TRACE(good.args.front());
+    const ParsedArgs p = ParseSimArgs(good.args);
+    ASSERT_TRUE(p.options.has_value()) << p.error;
+    EXPECT_EQ(p.options->odds, good.fighters);
+    EXPECT_EQ(p.options->battles, good.battles);
+    EXPECT_EQ(p.options->seed, good.seed);
+    EXPECT_EQ(p.options->json, good.json);
+    EXPECT_TRUE(p.options->digits.empty());
+  }
+  EXPECT_FALSE(ParseSimArgs({"0123456789", "9876543210"}).options->odds.has_value());
 }
 
 // --option=value gives the same options as --option value.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "../RunProgram.h"
 #include "core/Game.h"
 #include "sim/HeadlessDisplay.h"
+#include "sim/OddsReport.h"
 #include "sim/SimOptions.h"
 #include "sim/Simulator.h"
 #include "../GameTestAccess.h"
@@ -176,6 +178,41 @@ TEST(SimProgram, CodesPlayAgainAndBringTheWinnerIn) {
   EXPECT_EQ(brought.status, 0);
   EXPECT_NE(brought.out.find("\ndialog 0123456789 1111111111 champion 0\n"), std::string::npos);
   EXPECT_EQ(RunSim("--trace --replay " + replay.substr(0, replay.size() - 1)).status, 2);
+}
+
+TEST(SimProgram, OddsAsTextAndAsJson) {
+  const std::string fighters = "--odds 0123456789 C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE --battles 300 --seed 4";
+  const test::ProgramRun text = RunSim(fighters);
+  EXPECT_EQ(text.status, 0);
+  const ParsedArgs parsed = ParseSimArgs({"--odds", "0123456789", "C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE",
+                                          "--battles", "300", "--seed", "4"});
+  ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
+  // The program's workers play the battles one worker plays here.
+  OddsQuestion question;
+  question.sides = {*ReadFighterEntry("0123456789").entry,
+                    *ReadFighterEntry("C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE").entry};
+  question.battles = 300;
+  question.seed = 4;
+  const OddsTally tally = *PlayOdds(question, 1);
+  std::ostringstream expected;
+  WriteOdds(*parsed.options, tally, expected);
+  EXPECT_EQ(text.out, expected.str());
+  EXPECT_TRUE(text.out.starts_with("side 1 0123456789: wins ")) << text.out;
+  EXPECT_NE(text.out.find("\nside 2 C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE: wins "), std::string::npos);
+  EXPECT_NE(text.out.find("\nbattles 300, seed 4, mean length "), std::string::npos);
+
+  const test::ProgramRun json = RunSim(fighters + " --json");
+  EXPECT_EQ(json.status, 0);
+  EXPECT_TRUE(json.out.starts_with("{\"battles\":300,\"seed\":4,\"actions\":" + std::to_string(tally.actions)))
+      << json.out;
+  EXPECT_NE(json.out.find("{\"fighter\":\"0123456789\",\"wins\":" + std::to_string(tally.wins[0]) + ","),
+            std::string::npos);
+  EXPECT_TRUE(json.out.ends_with("}]}\n")) << json.out;
+  EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 1);
+
+  const test::ProgramRun bad = RunSim("--odds 0123456789 012345678");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "");
 }
 
 }  // namespace
