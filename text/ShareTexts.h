@@ -38,6 +38,10 @@ enum class ShareText {
   KeepingOff,             // said in the kept list when keeping is off
   NotDigitsOrCode,        // a pasted text that is neither a digit, a row of digits nor a code
   ReplayEndedNext,        // said as a replay ends: what Start does now
+  Challenge,              // the menu item or button that makes a champion a challenge
+  ChallengeCopied,        // said once a challenge's link is on the clipboard
+  ChallengeRefused,       // the caption of a challenge whose code does not read
+  ChallengeShareBack,     // said as a challenge's battle ends: how to send it back
   Count,
 };
 
