@@ -169,7 +169,7 @@ TEST(League, StandingsCountEveryBattleAndPartTiesByTheirOwnMeetings) {
       wins += row.wins;
       if (place > 0) {
         EXPECT_GE(s.table[place - 1].wins, row.wins);
-        EXPECT_GE(s.table[place - 1].rating, row.rating);
+        EXPECT_GE(s.table[place - 1].rating + 1e-9, row.rating);  // equal wins, equal ratings but for rounding
       }
     }
     EXPECT_EQ(wins, 3u);
