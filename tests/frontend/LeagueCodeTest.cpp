@@ -6,28 +6,24 @@
 #include <string>
 
 #include "Champions.h"
+#include "LeagueSupport.h"
 #include "frontend/ChampionCode.h"
 #include "frontend/LeagueCode.h"
 
 namespace vald {
 namespace {
 
-constexpr char kChampion[] = "C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE";
-constexpr char kPromoted[] = "C19G2-HMHM1-4QJJ9-8DS32-NEFH2-313MD-E70Y3-2E";
-
-LeagueQuestion Question(const std::string& text, uint32_t meetings, uint64_t seed) {
-  const ReadLeague read = ReadLeagueEntries(text, Language::English);
-  EXPECT_EQ(read.refusal, "");
-  return {read.entries, meetings, seed};
-}
+using test::Question;
+using test::kKnight;
+using test::kPaladin;
 
 TEST(LeagueCode, ALeagueReadsBackAsItWasWritten) {
   const LeagueQuestion questions[] = {
       Question("0123456789\n9876543210\n", 1, 0),
-      Question(std::string("a:b c: ") + kChampion + "\n小明: 5555555555\n  spaced name : " + kPromoted +
+      Question(std::string("a:b c: ") + kKnight + "\n小明: 5555555555\n  spaced name : " + kPaladin +
                    "\n: 0000000000\n",
                kMostMeetings, UINT64_MAX),
-      Question(std::string("x: ") + kPromoted + "\ny: " + kPromoted + "\n", 10, uint64_t{1} << 32),
+      Question(std::string("x: ") + kPaladin + "\ny: " + kPaladin + "\n", 10, uint64_t{1} << 32),
   };
   for (const LeagueQuestion& q : questions) {
     SCOPED_TRACE(q.entries[0].text);
@@ -46,7 +42,7 @@ TEST(LeagueCode, SixtyFourRandomEntriesPlayTheSameLeague) {
   for (int e = 0; e < 64; ++e) {
     text += "entry " + std::to_string(e) + ": ";
     if (random() % 5 == 0) {
-      text += random() % 2 ? kChampion : kPromoted;
+      text += random() % 2 ? kKnight : kPaladin;
     } else {
       for (int row = 0; row < 10; ++row) text += static_cast<char>('0' + random() % 10);
     }
@@ -61,19 +57,19 @@ TEST(LeagueCode, SixtyFourRandomEntriesPlayTheSameLeague) {
 
 TEST(LeagueCode, EntriesComeBackInTheirWrittenForm) {
   // A code typed in lower case, without dashes, is the same champion.
-  std::string loose = kChampion;
+  std::string loose = kKnight;
   std::erase(loose, '-');
   for (char& c : loose) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const LeagueQuestion q = Question("one: " + loose + "\ntwo: 0123456789\n", 3, 7);
   const ReadLeagueLink read = ReadLeagueCode(LeagueCode(q));
   ASSERT_EQ(read.problem, CodeProblem::None);
-  EXPECT_EQ(read.question.entries[0].text, kChampion);
+  EXPECT_EQ(read.question.entries[0].text, kKnight);
   EXPECT_EQ(read.question.entries[0].fighter, q.entries[0].fighter);
   EXPECT_EQ(read.question.entries[1], q.entries[1]);
 }
 
 TEST(LeagueCode, WhatIsNotAWholeLeagueIsRefused) {
-  const LeagueQuestion two = Question(std::string("0123456789\n") + kChampion + "\n", 4, 1);
+  const LeagueQuestion two = Question(std::string("0123456789\n") + kKnight + "\n", 4, 1);
   std::string damaged = LeagueCode(two);
   damaged[7] = damaged[7] == 'A' ? 'B' : 'A';
   LeagueQuestion one = two;
@@ -95,7 +91,7 @@ TEST(LeagueCode, WhatIsNotAWholeLeagueIsRefused) {
       {"one entry", LeagueCode(one), CodeProblem::Damaged},
       {"no meetings", LeagueCode(none), CodeProblem::Damaged},
       {"a champion the rules never make", LeagueCode(impossible), CodeProblem::Impossible},
-      {"a champion's code", kChampion, CodeProblem::OtherKind},
+      {"a champion's code", kKnight, CodeProblem::OtherKind},
       {"not a code", "league?", CodeProblem::NotACode},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "LeagueSupport.h"
 #include "frontend/ChampionCode.h"
 #include "frontend/CodeRefusals.h"
 #include "frontend/LeagueEntries.h"
@@ -12,8 +13,7 @@
 namespace vald {
 namespace {
 
-// A Knight of level 3.
-constexpr char kChampion[] = "C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE";
+using test::kKnight;
 
 std::string Lines(size_t count) {
   std::string text;
@@ -23,7 +23,7 @@ std::string Lines(size_t count) {
 
 TEST(LeagueEntries, NamesCommentsAndBlankLines) {
   const std::string text = std::string("# friends' champions\n\n") + "  alice : 0123456789  \r\n" + "9876543210\n" +
-                           "   # not an entry: 1111111111\n" + "a:b c: " + kChampion + "\n" + "小明: 5555555555\n" +
+                           "   # not an entry: 1111111111\n" + "a:b c: " + kKnight + "\n" + "小明: 5555555555\n" +
                            "\t\n" + ": 4444444444";
   const ReadLeague read = ReadLeagueEntries(text, Language::English);
   ASSERT_EQ(read.refusal, "");
@@ -36,8 +36,8 @@ TEST(LeagueEntries, NamesCommentsAndBlankLines) {
   EXPECT_EQ(ShownName(read.entries[1]), "9876543210");
   // The last colon parts the name from the code: a name may hold colons and spaces.
   EXPECT_EQ(read.entries[2].name, "a:b c");
-  EXPECT_EQ(read.entries[2].text, kChampion);
-  EXPECT_EQ(read.entries[2].fighter.champion, ReadChampionCode(kChampion).champion);
+  EXPECT_EQ(read.entries[2].text, kKnight);
+  EXPECT_EQ(read.entries[2].fighter.champion, ReadChampionCode(kKnight).champion);
   EXPECT_EQ(ShownName(read.entries[3]), "小明");
   EXPECT_EQ(read.entries[4].name, "");
 
@@ -56,7 +56,7 @@ TEST(LeagueEntries, BadLinesAreRefusedWithTheirNumberAndReason) {
   };
   const std::string notAnEntry[] = {LeagueTextOf(Language::English, LeagueText::NotAnEntry),
                                     LeagueTextOf(Language::Chinese, LeagueText::NotAnEntry)};
-  std::string damaged = kChampion;
+  std::string damaged = kKnight;
   damaged.back() = 'F';
   BitWriter few;
   few.Put(5, 8);

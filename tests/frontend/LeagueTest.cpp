@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "LeagueSupport.h"
 #include "frontend/FreshBuild.h"
 #include "frontend/League.h"
 #include "frontend/LeagueStandings.h"
@@ -17,17 +18,11 @@
 namespace vald {
 namespace {
 
-// A Knight of level 3, and a Paladin of level 24.
-constexpr char kChampion[] = "C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE";
-constexpr char kPromoted[] = "C19G2-HMHM1-4QJJ9-8DS32-NEFH2-313MD-E70Y3-2E";
+using test::Question;
+using test::kKnight;
+using test::kPaladin;
 
-LeagueQuestion Question(const std::string& text, uint32_t meetings, uint64_t seed) {
-  const ReadLeague read = ReadLeagueEntries(text, Language::English);
-  EXPECT_EQ(read.refusal, "");
-  return {read.entries, meetings, seed};
-}
-
-const std::string kFive = std::string("0123456789\nb: 9876543210\nc: ") + kChampion + "\nd: 5555555555\ne: 1357924680\n";
+const std::string kFive = std::string("0123456789\nb: 9876543210\nc: ") + kKnight + "\nd: 5555555555\ne: 1357924680\n";
 
 TEST(League, EveryPairMeetsAsOftenWithSidesAlternating) {
   const LeagueQuestion q = Question(kFive, 3, 1);
@@ -78,7 +73,7 @@ TEST(League, DigitsAreBuiltOnceAsAFreshGameBuildsThem) {
 
 TEST(League, TheSameLeagueOnAnyNumberOfWorkersAndFromTheSameSeedOnly) {
   // Not a whole number of the workers' takes.
-  const LeagueQuestion q = Question(kFive + "f: " + kPromoted + "\n7777777777\n", 7, 9);
+  const LeagueQuestion q = Question(kFive + "f: " + kPaladin + "\n7777777777\n", 7, 9);
   const std::optional<LeagueResult> one = PlayLeague(q, 1);
   ASSERT_TRUE(one.has_value());
   ASSERT_EQ(one->battles.size(), 21u * 7);
