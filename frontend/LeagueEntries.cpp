@@ -7,6 +7,8 @@ namespace vald {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+// The mark some editors put before a UTF-8 file's first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(kBlanks);
@@ -31,6 +33,7 @@ std::string LeagueEntryLine(const LeagueEntry& entry) {
 
 ReadLeague ReadLeagueEntries(std::string_view text, Language language) {
   ReadLeague read;
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   size_t lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;

@@ -5,7 +5,8 @@
 // a champion's code or ten digits 0 to 9, after an optional name and a colon
 // (the last colon on the line: a name may hold colons, a code or digits never
 // do). Blank lines and lines whose first character other than a space is '#'
-// are passed over. A league holds 2 to 64 entries.
+// are passed over, and so is a byte order mark before the first line. A league
+// holds 2 to 64 entries.
 #pragma once
 
 #include <cstddef>

@@ -22,7 +22,7 @@ std::string Lines(size_t count) {
 }
 
 TEST(LeagueEntries, NamesCommentsAndBlankLines) {
-  const std::string text = std::string("# friends' champions\n\n") + "  alice : 0123456789  \r\n" + "9876543210\n" +
+  const std::string text = std::string("\xEF\xBB\xBF# friends' champions\n\n") + "  alice : 0123456789  \r\n" + "9876543210\n" +
                            "   # not an entry: 1111111111\n" + "a:b c: " + kKnight + "\n" + "小明: 5555555555\n" +
                            "\t\n" + ": 4444444444";
   const ReadLeague read = ReadLeagueEntries(text, Language::English);
@@ -40,6 +40,8 @@ TEST(LeagueEntries, NamesCommentsAndBlankLines) {
   EXPECT_EQ(read.entries[2].fighter.champion, ReadChampionCode(kKnight).champion);
   EXPECT_EQ(ShownName(read.entries[3]), "小明");
   EXPECT_EQ(read.entries[4].name, "");
+  // A byte order mark before an entry on the first line.
+  EXPECT_EQ(ReadLeagueEntries("\xEF\xBB\xBF" "0123456789\n9876543210", Language::English).entries.size(), 2u);
 
   // Each entry's line reads back as the entry.
   std::string written;
