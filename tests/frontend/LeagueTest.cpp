@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <thread>
 
 #include "LeagueSupport.h"
 #include "frontend/FreshBuild.h"
@@ -100,6 +101,19 @@ TEST(League, ACancelledLeagueGivesNothing) {
   progress.Cancel();
   EXPECT_EQ(PlayLeague(q, 2, &progress), std::nullopt);
   EXPECT_EQ(progress.Done(), 0u);
+
+  // Cancelled while it runs: the battles played so far are not a league.
+  std::string sixtyFour;
+  for (int e = 0; e < 64; ++e) sixtyFour += std::to_string(1'000'000'000 + e * 7'654'321) + "\n";
+  const LeagueQuestion large = Question(sixtyFour, kMostMeetings, 0);
+  OddsProgress running;
+  std::optional<LeagueResult> result{LeagueResult{}};
+  std::thread asker([&] { result = PlayLeague(large, 2, &running); });
+  while (running.Done() < 1'000) std::this_thread::yield();
+  running.Cancel();
+  asker.join();
+  EXPECT_EQ(result, std::nullopt);
+  EXPECT_LT(running.Done(), LeagueBattleCount(large));
 }
 
 TEST(League, EveryBattleReplaysFromItsCodeAsTheLeaguePlayedIt) {
