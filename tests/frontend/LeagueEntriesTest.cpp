@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Champions.h"
 #include "LeagueSupport.h"
 #include "frontend/ChampionCode.h"
 #include "frontend/CodeRefusals.h"
@@ -62,6 +63,8 @@ TEST(LeagueEntries, BadLinesAreRefusedWithTheirNumberAndReason) {
   damaged.back() = 'F';
   BitWriter few;
   few.Put(5, 8);
+  Champion impossible = test::NewChampion();
+  impossible.fighter.HP = impossible.fighter.MaxHP + 1;
   const Case cases[] = {
       {"nine digits", "0123456789\n012345678\n", 2, notAnEntry[0], notAnEntry[1]},
       {"eleven digits", "01234567890\n0123456789\n", 1, notAnEntry[0], notAnEntry[1]},
@@ -73,6 +76,9 @@ TEST(LeagueEntries, BadLinesAreRefusedWithTheirNumberAndReason) {
       {"a code of another version", WriteCode('C', 9, few) + "\n0123456789\n", 1,
        ChampionRefusal(Language::English, CodeProblem::OtherVersion),
        ChampionRefusal(Language::Chinese, CodeProblem::OtherVersion)},
+      {"a champion the rules never make", "0123456789\n\nname: " + ChampionCode(impossible), 3,
+       ChampionRefusal(Language::English, CodeProblem::Impossible),
+       ChampionRefusal(Language::Chinese, CodeProblem::Impossible)},
       {"the first bad line of two", "0123456789\nx\ny\n", 2, notAnEntry[0], notAnEntry[1]},
   };
   for (const Case& c : cases) {
