@@ -35,15 +35,20 @@ class QuietDisplay final : public Display {
   void SetValueLabel(int, int, const std::string&) override {}
   void SetStartCaption(const std::string&) override {}
   void SetTimerOn(bool) override {}
-  void ProcessMessages() override { ++questions_; }
+  void ProcessMessages() override { Asked(); }
   // The next battle starts afresh in Play: the answer only lets the tick end.
   DigitAnswer AskDigits(const DigitQuestion& question) override {
     if (winner_ == kNobody) winner_ = question.keptSide;
     return {question.digits, {}};
   }
-  void MessageBox(const std::string&, const std::string&) override { ++questions_; }
+  void MessageBox(const std::string&, const std::string&) override { Asked(); }
 
  private:
+  // Up to the digit dialog, where a replay of the battle ends.
+  void Asked() {
+    if (winner_ == kNobody) ++questions_;
+  }
+
   uint32_t actions_ = 0;
   uint32_t questions_ = 0;
   int winner_ = kNobody;
