@@ -30,7 +30,8 @@ inline unsigned WorkersFor(uint64_t count, unsigned threads) {
 #else
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
 #endif
-  return static_cast<unsigned>(std::max<uint64_t>(1, std::min<uint64_t>(threads, (count + kBattlesATake - 1) / kBattlesATake)));
+  return static_cast<unsigned>(
+      std::max<uint64_t>(1, std::min<uint64_t>(threads, (count + kBattlesATake - 1) / kBattlesATake)));
 }
 
 // Plays battles 0 to count - 1: each worker makes a Worker with make(), then

@@ -9,8 +9,8 @@
 namespace vald {
 
 inline constexpr int kClassBits = 4;
-inline constexpr int kVitalBits = 10;      // up to 1023, above the cap of 1000
-inline constexpr int kAttributeBits = 8;   // up to 255, the cap
+inline constexpr int kVitalBits = 10;     // up to 1023, above the cap of 1000
+inline constexpr int kAttributeBits = 8;  // up to 255, the cap
 inline constexpr uint32_t kMostStat = 0x7FFFFFFF;
 
 template <typename Io>

@@ -52,7 +52,9 @@ std::vector<FighterEntry> LeagueFighters(const LeagueQuestion& question) {
   std::vector<FighterEntry> fighters;
   for (size_t e = 0; e < question.entries.size(); ++e) {
     FighterEntry fighter = question.entries[e].fighter;
-    if (!fighter.champion) fighter.champion = BuildAsFreshGame(fighter.digits, DrawForBattle(~question.seed, e).clockReading);
+    if (!fighter.champion) {
+      fighter.champion = BuildAsFreshGame(fighter.digits, DrawForBattle(~question.seed, e).clockReading);
+    }
     fighters.push_back(fighter);
   }
   return fighters;
@@ -63,8 +65,7 @@ std::optional<LeagueResult> PlayLeague(const LeagueQuestion& question, unsigned 
   result.fighters = LeagueFighters(question);
   const uint64_t count = LeagueBattleCount(question);
   result.battles.resize(count);
-  if (!ShareBattles<OutcomeWorker>(count, threads, progress,
-                                   [&] { return OutcomeWorker(question, result); })) {
+  if (!ShareBattles<OutcomeWorker>(count, threads, progress, [&] { return OutcomeWorker(question, result); })) {
     return std::nullopt;
   }
   return result;

@@ -29,7 +29,7 @@ inline constexpr uint32_t kDefaultMeetings = 10;
 inline constexpr uint32_t kMostMeetings = 1000;
 
 struct LeagueQuestion {
-  std::vector<LeagueEntry> entries;  // kFewestLeagueEntries to kMostLeagueEntries
+  std::vector<LeagueEntry> entries;      // kFewestLeagueEntries to kMostLeagueEntries
   uint32_t meetings = kDefaultMeetings;  // 1 to kMostMeetings
   uint64_t seed = 0;
 

@@ -50,9 +50,10 @@ ReadLeague ReadLeagueEntries(std::string_view text, Language language) {
     }
     const ReadEntry named = ReadFighterEntry(fighter);
     if (!named.entry) {
-      const std::string why = named.asCode ? ChampionRefusal(language, named.problem)
-                                           : LeagueTextOf(language, LeagueText::NotAnEntry);
-      const std::string refused = Filled(LeagueTextOf(language, LeagueText::LineRefused), "%1", std::to_string(lineNumber));
+      const std::string why =
+          named.asCode ? ChampionRefusal(language, named.problem) : LeagueTextOf(language, LeagueText::NotAnEntry);
+      const std::string refused =
+          Filled(LeagueTextOf(language, LeagueText::LineRefused), "%1", std::to_string(lineNumber));
       return {{}, Filled(refused, "%2", why), lineNumber};
     }
     entry.text = fighter;

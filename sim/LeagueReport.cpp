@@ -43,7 +43,10 @@ struct BattleLine {
 BattleLine LineOf(const LeagueQuestion& question, const LeagueResult& result, uint64_t battle) {
   const LeagueBattle at = LeagueBattleAt(question, battle);
   const BattleOutcome& outcome = result.battles[battle];
-  return {battle + 1, {at.entries[0] + 1, at.entries[1] + 1}, at.entries[outcome.winner] + 1, outcome.actions,
+  return {battle + 1,
+          {at.entries[0] + 1, at.entries[1] + 1},
+          at.entries[outcome.winner] + 1,
+          outcome.actions,
           ReplayCode(LeagueBattleRecord(question, result.fighters, battle))};
 }
 
@@ -134,8 +137,8 @@ void WriteCsv(const SimOptions& options, const LeagueQuestion& q, const LeagueRe
   out << "\nbattle,side one,side two,winner,actions,replay\n";
   for (uint64_t battle = 0; battle < result.battles.size(); ++battle) {
     const BattleLine line = LineOf(q, result, battle);
-    out << line.battle << ',' << line.entries[0] << ',' << line.entries[1] << ',' << line.winner << ','
-        << line.actions << ',' << line.replay << '\n';
+    out << line.battle << ',' << line.entries[0] << ',' << line.entries[1] << ',' << line.winner << ',' << line.actions
+        << ',' << line.replay << '\n';
   }
 }
 

@@ -27,7 +27,7 @@ const char kSimUsage[] =
     "  --odds A B       how often each of two fighters (ten digits or a champion\n"
     "                   code each) beats the other, over many battles: each side's\n"
     "                   share of wins with its 95% interval, the mean length\n"
-      "  --league FILE    a league of the entries in FILE ('-' for standard input),\n"
+    "  --league FILE    a league of the entries in FILE ('-' for standard input),\n"
     "                   one a line: [name:] CODE-or-DIGITS, 2 to 64 of them; every\n"
     "                   pair meets K times: the standings, then the head-to-head;\n"
     "                   with --codes, every battle and its replay code\n"

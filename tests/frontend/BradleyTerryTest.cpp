@@ -73,7 +73,9 @@ TEST(BradleyTerry, TheFitMatchesEveryEntrysWins) {
       (sum > 0 ? high : low) = mid;
     }
     const double shift = low;
-    for (size_t e = 0; e < n; ++e) EXPECT_NEAR(expectedMinusActual(shift, e), 0, 1e-6) << "set " << set << " entry " << e;
+    for (size_t e = 0; e < n; ++e) {
+      EXPECT_NEAR(expectedMinusActual(shift, e), 0, 1e-6) << "set " << set << " entry " << e;
+    }
   }
 }
 

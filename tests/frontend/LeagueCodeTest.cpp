@@ -13,16 +13,16 @@
 namespace vald {
 namespace {
 
-using test::Question;
 using test::kKnight;
 using test::kPaladin;
+using test::Question;
 
 TEST(LeagueCode, ALeagueReadsBackAsItWasWritten) {
   const LeagueQuestion questions[] = {
       Question("0123456789\n9876543210\n", 1, 0),
-      Question(std::string("a:b c: ") + kKnight + "\n小明: 5555555555\n  spaced name : " + kPaladin +
-                   "\n: 0000000000\n",
-               kMostMeetings, UINT64_MAX),
+      Question(
+          std::string("a:b c: ") + kKnight + "\n小明: 5555555555\n  spaced name : " + kPaladin + "\n: 0000000000\n",
+          kMostMeetings, UINT64_MAX),
       Question(std::string("x: ") + kPaladin + "\ny: " + kPaladin + "\n", 10, uint64_t{1} << 32),
   };
   for (const LeagueQuestion& q : questions) {

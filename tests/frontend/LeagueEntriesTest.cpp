@@ -23,9 +23,9 @@ std::string Lines(size_t count) {
 }
 
 TEST(LeagueEntries, NamesCommentsAndBlankLines) {
-  const std::string text = std::string("\xEF\xBB\xBF# friends' champions\n\n") + "  alice : 0123456789  \r\n" + "9876543210\n" +
-                           "   # not an entry: 1111111111\n" + "a:b c: " + kKnight + "\n" + "小明: 5555555555\n" +
-                           "\t\n" + ": 4444444444";
+  const std::string text = std::string("\xEF\xBB\xBF# friends' champions\n\n") + "  alice : 0123456789  \r\n" +
+                           "9876543210\n" + "   # not an entry: 1111111111\n" + "a:b c: " + kKnight + "\n" +
+                           "小明: 5555555555\n" + "\t\n" + ": 4444444444";
   const ReadLeague read = ReadLeagueEntries(text, Language::English);
   ASSERT_EQ(read.refusal, "");
   ASSERT_EQ(read.entries.size(), 5u);
@@ -42,7 +42,11 @@ TEST(LeagueEntries, NamesCommentsAndBlankLines) {
   EXPECT_EQ(ShownName(read.entries[3]), "小明");
   EXPECT_EQ(read.entries[4].name, "");
   // A byte order mark before an entry on the first line.
-  EXPECT_EQ(ReadLeagueEntries("\xEF\xBB\xBF" "0123456789\n9876543210", Language::English).entries.size(), 2u);
+  EXPECT_EQ(ReadLeagueEntries("\xEF\xBB\xBF"
+                              "0123456789\n9876543210",
+                              Language::English)
+                .entries.size(),
+            2u);
 
   // Each entry's line reads back as the entry.
   std::string written;
@@ -72,7 +76,8 @@ TEST(LeagueEntries, BadLinesAreRefusedWithTheirNumberAndReason) {
       {"a name alone", "0123456789\nalice:\n", 2, notAnEntry[0], notAnEntry[1]},
       {"a name without a colon", "alice 0123456789\n0123456789\n", 1, notAnEntry[0], notAnEntry[1]},
       {"a damaged code", "0123456789\nbob: " + damaged + "\n", 2,
-       ChampionRefusal(Language::English, CodeProblem::Damaged), ChampionRefusal(Language::Chinese, CodeProblem::Damaged)},
+       ChampionRefusal(Language::English, CodeProblem::Damaged),
+       ChampionRefusal(Language::Chinese, CodeProblem::Damaged)},
       {"a code of another version", WriteCode('C', 9, few) + "\n0123456789\n", 1,
        ChampionRefusal(Language::English, CodeProblem::OtherVersion),
        ChampionRefusal(Language::Chinese, CodeProblem::OtherVersion)},

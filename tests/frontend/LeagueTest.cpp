@@ -19,9 +19,9 @@
 namespace vald {
 namespace {
 
-using test::Question;
 using test::kKnight;
 using test::kPaladin;
+using test::Question;
 
 const std::string kFive = std::string("0123456789\nb: 9876543210\nc: ") + kKnight + "\nd: 5555555555\ne: 1357924680\n";
 
@@ -132,7 +132,8 @@ TEST(League, EveryBattleReplaysFromItsCodeAsTheLeaguePlayedIt) {
     HeadlessDisplay headless({}, nullptr);
     session.Attach(headless, nullptr, nullptr);
     ASSERT_TRUE(session.PlayReplay(code));
-    for (int ticks = 0; session.Replay() == ReplayState::Playing && ticks < 100'000; ++ticks) session.ActionTimerTimer();
+    for (int ticks = 0; session.Replay() == ReplayState::Playing && ticks < 100'000; ++ticks)
+      session.ActionTimerTimer();
     EXPECT_EQ(session.Replay(), ReplayState::Ended);
     const BattleOutcome& played = result.battles[battle];
     EXPECT_EQ(headless.Falls(OtherSide[played.winner]), 1);
@@ -147,9 +148,7 @@ TEST(League, EveryBattleReplaysFromItsCodeAsTheLeaguePlayedIt) {
 TEST(League, StandingsCountEveryBattleAndPartTiesByTheirOwnMeetings) {
   // Three entries, one meeting a pair, sides as scheduled: (0, 1), (0, 2), (1, 2).
   const LeagueQuestion q = Question("0123456789\n9876543210\n5555555555\n", 1, 0);
-  auto outcomes = [](int a, int b, int c) {
-    return std::vector<BattleOutcome>{{a, 10}, {b, 10}, {c, 10}};
-  };
+  auto outcomes = [](int a, int b, int c) { return std::vector<BattleOutcome>{{a, 10}, {b, 10}, {c, 10}}; };
   struct Case {
     const char* name;
     std::vector<BattleOutcome> battles;

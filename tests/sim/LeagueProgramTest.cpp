@@ -25,7 +25,8 @@ constexpr char kEntries[] =
 
 // The entries in a file of their own, named after the test.
 std::string EntriesFile(const std::string& text) {
-  const std::string name = testing::TempDir() + "league-" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+  const std::string name =
+      testing::TempDir() + "league-" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
   std::ofstream(name, std::ios::binary) << text;
   return name;
 }
@@ -83,7 +84,7 @@ TEST(LeagueProgram, TextStandingsThenHeadToHead) {
   EXPECT_EQ(wins, 36u);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE", "alice", "bob, the second",
-                                              "小明"}));
+                                             "小明"}));
   EXPECT_EQ(lines[9], "entry     1     2     3     4");
   EXPECT_EQ(lines[10].substr(0, 11), "    1     -");
 }
@@ -93,7 +94,8 @@ TEST(LeagueProgram, JsonAndCsvWithEveryBattlesReplayCode) {
   const test::ProgramRun json = RunSim("--league " + file + " --meetings 2 --json --codes");
   ASSERT_EQ(json.status, 0) << json.out;
   EXPECT_EQ(json.out, Expected({"--league", "-", "--meetings", "2", "--json", "--codes"}));
-  EXPECT_TRUE(json.out.starts_with("{\"meetings\":2,\"seed\":0,\"battles\":12,\"entries\":[{\"entry\":1,\"name\":\"alice\","))
+  EXPECT_TRUE(
+      json.out.starts_with("{\"meetings\":2,\"seed\":0,\"battles\":12,\"entries\":[{\"entry\":1,\"name\":\"alice\","))
       << json.out;
   EXPECT_NE(json.out.find("{\"entry\":4,\"name\":\"小明\",\"fighter\":\"5555555555\"}"), std::string::npos);
   EXPECT_NE(json.out.find("],\"headToHead\":[[0,"), std::string::npos);
@@ -106,7 +108,8 @@ TEST(LeagueProgram, JsonAndCsvWithEveryBattlesReplayCode) {
   EXPECT_EQ(csv.out, Expected({"--league", "-", "--meetings", "2", "--csv", "--codes"}));
   const std::vector<std::string> lines = Lines(csv.out);
   ASSERT_EQ(lines.size(), 1u + 4 + 1 + 1 + 12);
-  EXPECT_EQ(lines[0], "rank,entry,name,fighter,wins,losses,share,rating,wins over 1,wins over 2,wins over 3,wins over 4");
+  EXPECT_EQ(lines[0],
+            "rank,entry,name,fighter,wins,losses,share,rating,wins over 1,wins over 2,wins over 3,wins over 4");
   EXPECT_NE(csv.out.find(",\"bob, the second\",9876543210,"), std::string::npos);
   EXPECT_EQ(lines[5], "");
   EXPECT_EQ(lines[6], "battle,side one,side two,winner,actions,replay");
@@ -122,7 +125,8 @@ TEST(LeagueProgram, RefusedEntriesAreToldOnStandardError) {
   const std::string bad = EntriesFile("alice: 0123456789\nbob: 98765\n");
   const test::ProgramRun english = test::RunProgram(std::string(VALDRIM_SIM) + " --league " + bad + " 2>&1 >/dev/null");
   EXPECT_EQ(english.status, 1);
-  EXPECT_EQ(english.out, "valdrim-sim: " + bad + ": Line 2: This line is neither a champion code nor ten digits 0 to 9.\n");
+  EXPECT_EQ(english.out,
+            "valdrim-sim: " + bad + ": Line 2: This line is neither a champion code nor ten digits 0 to 9.\n");
   const test::ProgramRun chinese = RunSim("--lang zh --league - < " + bad);
   EXPECT_EQ(chinese.status, 1);
   EXPECT_EQ(chinese.out, "valdrim-sim: standard input: 第 2 行：這一行既不是冠軍代碼，也不是十個 0 到 9 的數字。\n");
