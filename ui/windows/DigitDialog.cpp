@@ -112,6 +112,8 @@ DigitDialog::DigitDialog(Session& session, QWidget* parent)
 
 DigitAnswer DigitDialog::Ask(const DigitQuestion& question) {
   entry_.Show(question);
+  // A friend's challenge: their champion stands for side One, greyed, in the first dialog.
+  if (const std::optional<Champion>& challenger = session_.Challenger()) entry_.BringChampion(0, *challenger);
   if (oddsOn_) AskOdds();
   exec();
   oddsAgain_->stop();
@@ -195,20 +197,25 @@ void DigitDialog::ShowBoxMenu(QLineEdit& box, const QPoint& globalPos) {
     AddKeptChampions(*menu->addMenu(QString::fromStdString(ShareTextOf(language, ShareText::BringBack))), side);
   }
   menu->addSeparator();
-  AddOddsSwitch(*menu);
+  AddDialogItems(*menu);
   menu->popup(globalPos);
 }
 
-void DigitDialog::AddOddsSwitch(QMenu& menu) {
-  QAction* show = menu.addAction(QString::fromStdString(OddsTextOf(session_.language(), OddsText::Odds)));
+void DigitDialog::AddDialogItems(QMenu& menu) {
+  const Language language = session_.language();
+  QAction* show = menu.addAction(QString::fromStdString(OddsTextOf(language, OddsText::Odds)));
   show->setCheckable(true);
   show->setChecked(oddsOn_);
   connect(show, &QAction::toggled, this, &DigitDialog::ShowOdds);
+  if (session_.ChallengeFought() && shareBattle_) {
+    QAction* share = menu.addAction(QString::fromStdString(ShareTextOf(language, ShareText::ShareBattle)));
+    connect(share, &QAction::triggered, this, [this] { shareBattle_(); });
+  }
 }
 
 void DigitDialog::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  AddOddsSwitch(menu);
+  AddDialogItems(menu);
   menu.exec(event->globalPos());
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "frontend/DigitEntry.h"
 #include "frontend/Session.h"
@@ -39,6 +40,10 @@ class DigitDialog : public QDialog, private DigitBoxes {
   bool OddsShown() const { return oddsOn_; }
   OddsLabel& odds() const { return *odds_; }
 
+  // Where the dialog's menu sends a share of the battle, offered while a
+  // challenge's battle has been fought and no other has begun.
+  void OfferShare(std::function<void()> shareBattle) { shareBattle_ = std::move(shareBattle); }
+
   // The close box, Alt+F4 and the window menu's Close: nothing is stored.
   void reject() override;
 
@@ -68,7 +73,8 @@ class DigitDialog : public QDialog, private DigitBoxes {
   bool TypeInto(QLineEdit& box, const QKeyEvent& key);
   // Which side's column the box is in; -1 for none.
   int SideOf(const QLineEdit& box) const;
-  void AddOddsSwitch(QMenu& menu);
+  // The odds on or off, and the challenge's battle to send back once fought.
+  void AddDialogItems(QMenu& menu);
   // A column may have changed: the odds shown are stopped at once and asked
   // anew once the change is whole (a champion brought in sets ten boxes).
   void ColumnsChanged();
@@ -84,6 +90,7 @@ class DigitDialog : public QDialog, private DigitBoxes {
   OddsLabel* odds_;
   QTimer* oddsAgain_;
   bool oddsOn_ = false;
+  std::function<void()> shareBattle_;
 };
 
 }  // namespace vald

@@ -66,6 +66,9 @@ class MainWindow : public QWidget, public Display, private SessionScreen {
   bool ShowBattleOdds();
   // Made when the odds are first asked for.
   OddsWindow* oddsWindow() const { return oddsWindow_; }
+  // Puts a challenge to fight the champion on the clipboard (the command that
+  // takes it up) and shows the player what was copied.
+  void CopyChallenge(const std::string& championCode);
 
   // The display calls (MainWindowDisplay.cpp).
   void SetFighterLeft(int side, int x) override;
@@ -93,6 +96,8 @@ class MainWindow : public QWidget, public Display, private SessionScreen {
 
   // What the window shows beyond the display calls.
   void ReplayChanged() override;
+  // Once a challenge's battle is won: how to send it back, until the next battle begins.
+  void WinnerChanged() override;
   void ShowMessage(const std::string& text, const std::string& caption) override;
 
   void applySpeed();

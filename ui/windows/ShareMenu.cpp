@@ -1,5 +1,5 @@
-// The main window's context menu: a fighter's champion code, the battle's or the
-// run's replay code, the odds of the battle being fought, and a replay code to
+// The main window's context menu: a fighter's champion code or a challenge to
+// fight it, the battle's or the run's replay code, the odds of the battle being fought, and a replay code to
 // play in a window of its own.
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,6 +15,7 @@
 #include "text/ShareTexts.h"
 #include "ui/platform/Picture.h"
 #include "ui/platform/WindowNote.h"
+#include "ui/windows/CommandLine.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/OddsWindow.h"
 #include "ui/windows/PlaceBeside.h"
@@ -26,6 +27,10 @@ void MainWindow::CopyCode(const std::string& code, const std::string& said) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(code));
   // Said over the window, without a box: the battle goes on meanwhile.
   note_->Show(QString::fromStdString(said) + QLatin1Char('\n') + QString::fromStdString(code));
+}
+
+void MainWindow::CopyChallenge(const std::string& championCode) {
+  CopyCode(ChallengeCommand(championCode).toStdString(), ShareTextOf(session_.language(), ShareText::ChallengeCopied));
 }
 
 void MainWindow::Share(ShareWhat what) {
@@ -91,6 +96,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   copy->setEnabled(champion.has_value() && session_.Replay() == ReplayState::None);
   connect(copy, &QAction::triggered, this,
           [this, champion, language] { CopyCode(*champion, ShareTextOf(language, ShareText::Copied)); });
+  QAction* challenge = menu.addAction(text(ShareText::Challenge));
+  challenge->setEnabled(copy->isEnabled());
+  connect(challenge, &QAction::triggered, this, [this, champion] { CopyChallenge(*champion); });
 
   menu.addSeparator();
   QAction* battle = menu.addAction(text(ShareText::ShareBattle));
