@@ -35,6 +35,9 @@ constexpr int kRows = DigitEntry::kRows;
 // of the window's font, each of which may wrap once.
 constexpr int kOddsMargin = 4;
 constexpr int kOddsHeight = 96;
+// A column's change waits this long for the next before the odds are asked
+// anew: typing, a paste or the Random button's roll change many boxes at once.
+constexpr int kOddsSettleMs = 50;
 
 QPushButton* NewButton(QWidget* parent, const char* name, const std::string& caption, const layout::Place& place) {
   auto* button = new QPushButton(QString::fromStdString(caption), parent);
@@ -106,7 +109,7 @@ DigitDialog::DigitDialog(Session& session, QWidget* parent)
   odds_->hide();
   oddsAgain_ = new QTimer(this);
   oddsAgain_->setSingleShot(true);
-  oddsAgain_->setInterval(0);
+  oddsAgain_->setInterval(kOddsSettleMs);
   connect(oddsAgain_, &QTimer::timeout, this, &DigitDialog::AskOdds);
 }
 

@@ -13,7 +13,10 @@ struct OddsRunner::Job {
 
 OddsRunner::OddsRunner(Answered answered, QObject* parent) : QObject(parent), answered_(std::move(answered)) {}
 
-OddsRunner::~OddsRunner() { Cancel(); }
+OddsRunner::~OddsRunner() {
+  Cancel();
+  for (Played& played : stopping_) played.thread.join();
+}
 
 void OddsRunner::Ask(const OddsQuestion& question) {
   Cancel();
@@ -37,8 +40,19 @@ void OddsRunner::Ask(const OddsQuestion& question) {
 void OddsRunner::Cancel() {
   ++asked_;
   if (job_) job_->progress.Cancel();
-  // The workers look between battles: this waits for one battle at most.
-  if (thread_.joinable()) thread_.join();
+  // Not joined here: on a busy machine even one battle a worker may take long
+  // enough to hold up the window's next tick.
+  if (thread_.joinable()) stopping_.push_back({job_, std::move(thread_)});
+  job_.reset();
+  JoinStopped();
+}
+
+void OddsRunner::JoinStopped() {
+  std::erase_if(stopping_, [](Played& played) {
+    if (!played.job->finished.load()) return false;
+    played.thread.join();
+    return true;
+  });
 }
 
 bool OddsRunner::Running() const { return job_ && !job_->progress.Cancelled() && !job_->finished.load(); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "frontend/Odds.h"
 
@@ -19,12 +20,13 @@ class OddsRunner : public QObject {
   // answered: called on this object's thread with the tally of the last question
   // asked, unless it was cancelled or another was asked since.
   OddsRunner(Answered answered, QObject* parent);
-  // Cancels and waits for the thread, which stops between two battles.
+  // Cancels and waits for the threads, which stop between two battles.
   ~OddsRunner() override;
 
   // Cancels the question being played and plays this one on every core.
   void Ask(const OddsQuestion& question);
-  // No answer comes for any question asked so far.
+  // No answer comes for any question asked so far. Returns at once: the
+  // question's thread stops between two battles and is joined once it has.
   void Cancel();
   // A question is being played and not cancelled.
   bool Running() const;
@@ -34,9 +36,17 @@ class OddsRunner : public QObject {
  private:
   struct Job;
 
+  struct Played {
+    std::shared_ptr<Job> job;
+    std::thread thread;
+  };
+  // Joins the threads of cancelled questions that have stopped.
+  void JoinStopped();
+
   Answered answered_;
   std::shared_ptr<Job> job_;
   std::thread thread_;
+  std::vector<Played> stopping_;
   // Counts the questions: an answer is handed on only for the newest.
   uint64_t asked_ = 0;
 };
