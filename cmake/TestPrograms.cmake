@@ -39,3 +39,34 @@ function(valdrim_test_programs tests)
     endif()
   endforeach()
 endfunction()
+
+# VALDRIM_TEST_SHARDS: under ctest, each test program runs as this many processes, each taking
+# its share of the program's tests (GoogleTest's sharding), rather than one process a test: a
+# program's start (the sanitizers, Qt, Node.js, the ARM64 emulator) costs more than most of its
+# tests, and listing the tests at build time costs a start more. 0 lists them and runs each in a
+# process of its own, which names every test in ctest's own report.
+set(VALDRIM_TEST_SHARDS 4 CACHE STRING "Processes each test program runs as under ctest; 0: one process a test")
+
+# valdrim_add_tests(target [FILTER gtest-filter] [ENVIRONMENT var=value ...])
+function(valdrim_add_tests target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILTER" "ENVIRONMENT")
+  if(VALDRIM_TEST_SHARDS EQUAL 0)
+    set(filter)
+    if(arg_FILTER)
+      set(filter TEST_FILTER "${arg_FILTER}")
+    endif()
+    gtest_discover_tests(${target} ${filter} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+    return()
+  endif()
+  set(filter)
+  if(arg_FILTER)
+    set(filter "--gtest_filter=${arg_FILTER}")
+  endif()
+  math(EXPR last "${VALDRIM_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${target}/${shard} COMMAND ${target} --gtest_brief=1 ${filter})
+    set_tests_properties(${target}/${shard} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${VALDRIM_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};${arg_ENVIRONMENT}"
+      TIMEOUT 600)
+  endforeach()
+endfunction()
