@@ -367,7 +367,7 @@ describe('the phone layout', () => {
       const attributes = Object.fromEntries((node.attributes ?? []).flatMap((value, at, all) => (at % 2 ? [] : [[value, all[at + 1]]])));
       drawn.push(node.nodeName === '#document' ? 'document' : `${node.localName}#${attributes.id ?? ''}`);
     }
-    assert.deepEqual(drawn.filter((name) => !['document', 'canvas#strip', 'canvas#fighter-0', 'canvas#fighter-1', 'section#share-panel'].includes(name)), []);
+    assert.deepEqual(drawn.filter((name) => !['document', 'canvas#strip', 'canvas#fighter-0', 'canvas#fighter-1', 'section#share-panel', 'button#share-toggle'].includes(name)), []);
     assert.ok(drawn.includes('canvas#fighter-0') && drawn.includes('canvas#fighter-1'), drawn.join(', '));
   }));
 
