@@ -23,6 +23,8 @@ const kFighterRows = 3;
 // The least of the window's width, in its pixels, the arena shows: both
 // fighters (48 pixels each, 58 apart) with room around them.
 const kLeastView = 120;
+// A title bar as tall as a finger's target, in CSS pixels.
+const kFingerBar = 44;
 
 // The text of a row of this height, in CSS pixels.
 export function rowFont(row) {
@@ -143,35 +145,38 @@ export class PhoneLayout {
     const wide = this.root.clientWidth - 2 * frame - 12 >= kWideFrom && innerWidth > innerHeight;
     // Each side's rows under its heading.
     const rows = wide ? 11 : 22;
-    // The spacing, the first of these that leaves the rows their least height:
-    // on touch screens a title bar tall enough for the share panel's button,
-    // then closer spacing, then a lower title bar.
-    const spacings = (touch ? [[44, 6, 4, 38, 46], [44, 4, 2, 36, 44]] : []).concat([[26, 6, 4, 38, 46], [26, 4, 2, 36, 44]])
+    // The spacings to choose from: on touch screens a title bar tall enough for
+    // the share panel's button first, then closer spacing, then a lower title bar.
+    const spacings = (touch ? [[kFingerBar, 6, 4, 38, 46], [kFingerBar, 4, 2, 36, 44]] : []).concat([[26, 6, 4, 38, 46], [26, 4, 2, 36, 44]])
       .map(([titlebar, padding, gap, status, control]) => {
         const spacing = { titlebar: snap(titlebar), padding: snap(padding), gap: snap(gap), statusHeight: wide ? 0 : snap(status), controlHeight: snap(control) };
         spacing.sideGap = wide ? snap(16) : spacing.gap;
         // Side by side: the arena, the rows, the status line beside the controls;
         // else the arena, the rows of one side, of the other, the status line, the controls.
         spacing.fixed = 2 * frame + spacing.titlebar + 2 * spacing.padding + (wide ? 2 * spacing.gap : 3 * spacing.gap + spacing.sideGap) + spacing.statusHeight + spacing.controlHeight;
+        spacing.inner = snapDown(this.root.clientWidth - 2 * frame - 2 * spacing.padding);
+        // Kept a pixel short of the screen's height, which layout may round up.
+        spacing.rowAt = (blocks) => snapDown((innerHeight - 1 - spacing.fixed - (arenaHeight * blocks) / scale) / rows);
+        // Whole device pixels a window pixel: the fewest that make the fighters
+        // kFighterRows rows tall, else the most that leave the rows their least
+        // height, and never so many that the arena shows less than kLeastView.
+        const widest = Math.max(1, Math.floor((spacing.inner * scale) / kLeastView + 1e-6));
+        spacing.blocks = 1;
+        spacing.tall = false;
+        for (let more = 1; more <= widest; ++more) {
+          const row = Math.min(kMostRow, spacing.rowAt(more));
+          if (row < kLeastRow && more > 1) break;
+          spacing.blocks = more;
+          spacing.tall = (this.fighter.height * more) / scale >= kFighterRows * row;
+          if (spacing.tall) break;
+        }
         return spacing;
       });
-    // Kept a pixel short of the screen's height, which layout may round up.
-    const rowWith = (fixed, blocks) => snapDown((innerHeight - 1 - fixed - (arenaHeight * blocks) / scale) / rows);
-    const { titlebar, padding, gap, statusHeight, controlHeight, sideGap, fixed } = spacings.find((each) => rowWith(each.fixed, 1) >= kLeastRow) ?? spacings[spacings.length - 1];
-    const rowAt = (blocks) => rowWith(fixed, blocks);
-    const inner = snapDown(this.root.clientWidth - 2 * frame - 2 * padding);
-
-    // Whole device pixels a window pixel: the fewest that make the fighters
-    // kFighterRows rows tall, else the most that leave the rows their least
-    // height, and never so many that the arena shows less than kLeastView.
-    const widest = Math.max(1, Math.floor((inner * scale) / kLeastView + 1e-6));
-    let blocks = 1;
-    for (let more = 1; more <= widest; ++more) {
-      const row = Math.min(kMostRow, rowAt(more));
-      if (row < kLeastRow && more > 1) break;
-      blocks = more;
-      if ((this.fighter.height * more) / scale >= kFighterRows * row) break;
-    }
+    // The first that leaves the rows their least height and makes the fighters
+    // tall enough, else the one with the largest fighters.
+    const roomy = spacings.filter((each) => each.rowAt(1) >= kLeastRow);
+    const chosen = roomy.find((each) => each.tall) ?? [...roomy].sort((a, b) => b.blocks - a.blocks)[0] ?? spacings[spacings.length - 1];
+    const { titlebar, padding, gap, statusHeight, controlHeight, sideGap, inner, blocks, rowAt } = chosen;
     const row = Math.min(kMostRow, Math.max(kLeastRow, rowAt(blocks)));
     this.view = Math.min(arenaWidth, Math.floor((inner * scale) / blocks + 1e-6));
     const arenaZoom = blocks / scale;
@@ -189,7 +194,11 @@ export class PhoneLayout {
     set('--phone-font', font);
     set('--arena-width', (this.view * blocks) / scale);
     set('--arena-height', (arenaHeight * blocks) / scale);
-    set('--arena-left', snapDown((inner - (this.view * blocks) / scale) / 2));
+    // In the middle; on touch screens under a title bar lower than a finger, at
+    // the left, clear of the share panel's button, which reaches below the bar
+    // at its right end.
+    const lowBar = touch && titlebar < kFingerBar;
+    set('--arena-left', lowBar ? 0 : snapDown((inner - (this.view * blocks) / scale) / 2));
     set('--row-height', row);
     this.panned = -1;
     this.pan();
