@@ -8,7 +8,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { answerBox, digitBox, holdFile, launchBrowser, openGame, playBattles, playFewActions, recorded, screenshotDir, serveSite, simulatedTrace, typeDigits } from './browser.mjs';
+import { answerBox, digitBox, holdFile, launchBrowser, openGame, playBattles, playFewActions, recorded, screenshotDir, serveSite, simulatedTrace, typeDigits, untilDialog } from './browser.mjs';
 import { assertWholePictures, unevenBlocks } from './pixels.mjs';
 import { mainWindowSizes, tapArea } from './screen.mjs';
 
@@ -294,6 +294,40 @@ describe('a code on a phone', () => {
     await page.locator('#digit-dialog').waitFor({ state: 'hidden' });
     assert.equal((await recorded(page))[1], 'dialog 1234567890 3009876544');
   }));
+});
+
+describe('the share panel for a thumb', () => {
+  for (const screen of screens.filter((candidate) => ['phone, portrait', 'phone, landscape'].includes(candidate.name))) {
+    test(`${screen.name}: one button in one place, never over OK and Random, a kept entry on one line, copying and sharing in view`, kTimeout, () => onScreen(screen, async ({ context }) => {
+      const page = await openGame(context, site.url, { query: '?clock=1000&step=7' });
+      await page.locator('#speed').fill('1');
+      await page.locator('#start').tap();
+      await page.locator('#digit-dialog').waitFor();
+      await typeDigits(page, 0, '9182736450');
+      await typeDigits(page, 1, '5647382910');
+      await page.locator('#ok').tap();
+      await page.locator('#digit-dialog').waitFor({ state: 'hidden' });
+      // The battle won, its winner kept: the dialog asks for the loser's digits.
+      await untilDialog(page);
+      const rect = (selector) => page.locator(selector).evaluate((element) => element.getBoundingClientRect().toJSON());
+      const folded = await rect('#share-toggle');
+      await page.locator('#share-toggle').tap();
+      assert.equal(await page.locator('#share-toggle').getAttribute('aria-expanded'), 'true');
+      assert.deepEqual(await rect('#share-toggle'), folded, 'the button stays where it was');
+      const panel = await rect('#share-panel');
+      for (const button of ['#ok', '#random']) {
+        const under = await rect(button);
+        const apart = panel.bottom <= under.top || panel.top >= under.bottom || panel.right <= under.left || panel.left >= under.right;
+        assert.ok(apart, `the panel ${JSON.stringify(panel)} over ${button} ${JSON.stringify(under)}`);
+      }
+      await assertNoPanning(page, ['#share-panel']);
+      await assertTargets(page, ['#share-toggle', '#ok', '#random', '#copy-champion-0', '#share-battle', '#share-run']);
+      const entry = await page.locator('.kept-entry').first().evaluate((item) => [...item.children].map((part) => part.getBoundingClientRect()).map(({ top, bottom }) => (top + bottom) / 2));
+      assert.ok(entry.length === 3 && Math.max(...entry) - Math.min(...entry) < 1, `a kept entry on one line: ${entry.join(', ')}`);
+      await page.locator('#share-toggle').tap();
+      assert.deepEqual(await rect('#share-toggle'), folded, 'folded again from the same place');
+    }));
+  }
 });
 
 describe('a battle on each kind of screen, as the player sees it', () => {
