@@ -478,6 +478,30 @@ describe('the phone layout', () => {
     assert.deepEqual(actual.slice(0, stopped), expected.slice(0, stopped));
   }));
 
+  test('the loser\'s texts stand inside their rows, clear of the bars, on the narrowest phone', kTimeout, () => onScreen(screens[0], async ({ context }) => {
+    const page = await openGame(context, site.url, { query: '?clock=1000&step=7' });
+    await page.locator('#speed').fill('1');
+    await page.locator('#start').tap();
+    await page.locator('#digit-dialog').waitFor();
+    await typeDigits(page, 0, '9182736450');
+    await typeDigits(page, 1, '5647382910');
+    await page.locator('#ok').tap();
+    await page.locator('#digit-dialog').waitFor({ state: 'hidden' });
+    await untilDialog(page);
+    const rows = await page.evaluate(() => [...document.querySelectorAll('.value-cell > .value')].map((value) => {
+      const text = value.getBoundingClientRect();
+      const cell = value.parentElement.getBoundingClientRect();
+      const bar = value.parentElement.nextElementSibling?.matches('.bar-cell') ? value.parentElement.nextElementSibling.getBoundingClientRect() : null;
+      return { id: value.id, text: value.textContent, right: text.right, cellRight: cell.right, barLeft: bar?.left ?? Infinity, top: text.top, bottom: text.bottom, cellTop: cell.top, cellBottom: cell.bottom };
+    }));
+    const dead = rows.filter((row) => /Dead/.test(row.text));
+    assert.equal(dead.length, 9, 'the loser\'s values read dead');
+    for (const row of rows) {
+      assert.ok(row.right <= Math.min(row.cellRight, row.barLeft) + 0.01, `${row.id} "${row.text}" ends at ${row.right}, its cell at ${row.cellRight}, the bar starts at ${row.barLeft}`);
+      assert.ok(row.top >= row.cellTop - 0.01 && row.bottom <= row.cellBottom + 0.01, `${row.id} "${row.text}" within its row`);
+    }
+  }));
+
   test('a held arrow repeats as the desktop window\'s, by finger and by mouse', kTimeout, async () => {
     const cases = [
       { screen: phone, finger: true, arrow: '#speed-up', held: 1000, speed: '259' },
