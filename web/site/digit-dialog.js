@@ -14,6 +14,8 @@ export class DigitDialog {
     this.client = document.getElementById('digit-dialog-client');
     this.ok = document.getElementById('ok');
     this.random = document.getElementById('random');
+    this.sideOne = document.getElementById('side-one');
+    this.sideTwo = document.getElementById('side-two');
     this.ok.addEventListener('click', () => queue.push(Input.DialogOK));
     this.random.addEventListener('click', () => queue.push(Input.DialogRandom));
     document.getElementById('digit-dialog-close').addEventListener('click', () => queue.push(Input.DialogClose));
@@ -30,6 +32,9 @@ export class DigitDialog {
         parent: this.client,
         attributes: { type: 'text', maxlength: '1', inputmode: 'numeric', autocomplete: 'off', 'aria-label': `${name} ${row + 1}` },
       });
+      // Where the dialog is laid out for fingers, its grid's lines (phone.css).
+      box.style.setProperty('--row-line', String(row + 2));
+      box.style.setProperty('--side-line', String(side + 1));
       box.addEventListener('keydown', (event) => {
         if (event.key === 'Enter') {
           event.preventDefault();
@@ -43,10 +48,5 @@ export class DigitDialog {
 
   get open() {
     return this.dialog.open;
-  }
-
-  // The controls that reach out to a finger's size on touch screens.
-  controls() {
-    return [this.ok, this.random, ...this.boxes.flat()];
   }
 }

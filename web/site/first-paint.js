@@ -62,12 +62,13 @@ window.firstPaint = (() => {
   }
 
   // Zooms the main window (through the page), the digit dialog and the message
-  // boxes to the viewport, every zoom in whole device pixels a window pixel; on
-  // touch screens the dialog is as large as fits, edge to edge, so that its boxes
-  // are a finger apart. Where the window's text would be smaller than
+  // boxes to the viewport, every zoom in whole device pixels a window pixel. On
+  // touch screens, and where the window's text would be smaller than
   // kLeastText, the page lays the window out for the screen instead (the class
-  // `phone`, phone-layout.js) and zooms nothing but the dialog; message boxes
-  // are then at least the browser's own size. Returns the zooms and the layout.
+  // `phone`, phone-layout.js) and zooms nothing but, off touch screens, the
+  // dialog; on touch screens the dialog and the message boxes are laid out for
+  // fingers at the page's own size, elsewhere message boxes in the phone layout
+  // are at least the browser's own size. Returns the zooms and the layout.
   function zoomToScreen(dialog) {
     const root = document.documentElement;
     const touch = matchMedia('(pointer: coarse)').matches;
@@ -75,14 +76,13 @@ window.firstPaint = (() => {
     const viewport = viewportSize();
     const main = outerSize(placeOf('main-client'));
     const zoom = deviceZoom(main.width, main.height, viewport, devicePixelRatio, 2 * pageVariable('--page-margin'));
-    const phone = kWindowText * zoom < kLeastText;
+    const phone = touch || kWindowText * zoom < kLeastText;
     root.classList.toggle('phone', phone);
     const pageZoom = phone ? 1 : zoom;
     document.body.style.zoom = String(pageZoom);
-    const boxes = outerSize(placeOf('digit-dialog-client'));
-    const dialogZoom = touch ? Math.max(zoom, deviceZoom(boxes.width, boxes.height, viewport, devicePixelRatio, 0)) : zoom;
+    const dialogZoom = touch ? 1 : zoom;
     dialog.style.zoom = String(dialogZoom / pageZoom);
-    root.style.setProperty('--box-zoom', String((touch || phone ? Math.max(1, zoom) : zoom) / pageZoom));
+    root.style.setProperty('--box-zoom', String(touch ? 1 : (phone ? Math.max(1, zoom) : zoom) / pageZoom));
     return { zoom, dialogZoom, touch, phone };
   }
 

@@ -79,6 +79,15 @@ export class MainWindow {
     this.speedUD = new UpDown(box, fastest, slowest, start, { onChanging: interval, onChange: interval });
     interval();
     box.addEventListener('input', interval);
+    // A tap selects the value, so that what is typed replaces it; a mouse's
+    // click puts the caret where it was pressed, as in the window.
+    let pointer = 'mouse';
+    box.addEventListener('pointerdown', (event) => {
+      pointer = event.pointerType;
+    });
+    box.addEventListener('click', () => {
+      if (pointer !== 'mouse') box.select();
+    });
     box.addEventListener('keydown', (event) => {
       if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
         event.preventDefault();

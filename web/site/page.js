@@ -4,7 +4,6 @@
 import { ActionTimer } from './controls.js';
 import { DigitDialog } from './digit-dialog.js';
 import { engineImports } from './engine-imports.js';
-import { screenFitter } from './fit.js';
 import { InputQueue } from './input-queue.js';
 import { Input } from './input.js';
 import { MainWindow } from './main-window.js';
@@ -16,7 +15,7 @@ import { SharePanel } from './share.js';
 
 // Handed over by first-paint.js, the script written into index.html, which ran
 // before any module: taken once, here.
-const { pageData, placeOf, pageVariable, zoomToScreen, takeFirstAnswer, openBox } = window.firstPaint;
+const { pageData, placeOf, zoomToScreen, takeFirstAnswer, openBox } = window.firstPaint;
 delete window.firstPaint;
 
 // failure.js, a classic script that runs where the modules cannot, tells the
@@ -83,25 +82,19 @@ for (const [id, left, top, width, height] of pageData.places) place(document.get
 const phoneLayout = new PhoneLayout(mainWindow.client, mainWindow.phoneParts(), {
   arena: { width: placeOf('main-client').width, top: fighter.top, bottom: strip.top + strip.height },
   bar: { width: pageData.barPictureWidth, height: placeOf(`bar-0-${rows.firstBar}`).height },
+  fighter: { width: fighter.width, height: fighter.height },
+  sideNames: [dialog.sideOne.textContent, dialog.sideTwo.textContent],
 });
-const fitToScreen = screenFitter({ placeOf, pageVariable, zoomToScreen });
 
 // The windows follow the viewport, the device scale and the kind of pointer.
 function fitted() {
-  const { phone, touch } = fitToScreen({
-    mainClient: mainWindow.client,
-    dialog: dialog.dialog,
-    dialogClient: dialog.client,
-    controls: [mainWindow.start, mainWindow.speed],
-    arrows: mainWindow.arrows,
-    dialogControls: dialog.controls(),
-  });
+  const { phone } = zoomToScreen(dialog.dialog);
   phoneLayout.arrange(phone);
-  share.screenChanged(touch);
+  share.screenChanged();
 }
 fitted();
 addEventListener('resize', fitted);
-matchMedia('(pointer: coarse)').addEventListener('change', fitted);
+for (const query of ['(pointer: coarse)', '(orientation: landscape)']) matchMedia(query).addEventListener('change', fitted);
 
 const imports = engineImports({ queue, timer, sheets, mainWindow, dialog, boxes, share, fitted, failed });
 imports.sheetsDecoded.catch((error) => fail('picture', error));

@@ -3,10 +3,10 @@
 // is larger, never over them. Where they leave no room (the phone layout fills
 // the screen), the panel lies over them, folded to its button until unfolded:
 // the button sits in the title bar of the topmost window, at its right end
-// (left of the dialog's close box), where it covers nothing the game shows. The panel keeps the page's own scale, whatever zoom
-// the windows have.
-
-import { kTouchTarget } from './fit.js';
+// (left of the dialog's close box), where it covers nothing the game shows, and
+// stays there unfolded; on touch screens it is a finger's size. Unfolded, the
+// panel lies below that title bar, and never over the dialog's buttons. The panel keeps the page's
+// own scale, whatever zoom the windows have.
 
 const kGap = 8;
 // Narrower than this, the room beside a window is no place for the panel's buttons.
@@ -15,18 +15,42 @@ const kNarrowest = 150;
 const kLowest = 120;
 // The folded panel's button keeps this far inside a title bar.
 const kTitleInset = 2;
+// A finger's target, in CSS pixels.
+const kFingerSize = 44;
 
-// unfolded: whether the player has unfolded the panel; touch: whether the
-// screen is a touch screen, as the page's fitting found.
-export function placePanel(panel, windows, { unfolded, touch }) {
+// Where the panel's button stands over the game: at the right end of the
+// window's title bar, left of its close box, as tall as the bar allows, at
+// least a finger's size on touch screens. Returns the bar's bottom.
+function placeToggle(panel, shown) {
+  const bar = shown.querySelector('.titlebar').getBoundingClientRect();
+  const close = shown.querySelector('.titlebar button');
+  const end = close ? close.getBoundingClientRect().left : bar.right;
+  const touch = document.documentElement.classList.contains('touch');
+  const inset = touch ? 0 : kTitleInset;
+  const set = (name, css) => panel.style.setProperty(name, `${css}px`);
+  set('--toggle-right', innerWidth - end + inset);
+  set('--toggle-top', bar.top + inset);
+  set('--toggle-height', Math.max(bar.height - 2 * inset, touch ? kFingerSize : 0));
+  return bar.bottom;
+}
+
+// The room over the game the unfolded panel takes: below the main window's
+// title bar, above or below the dialog's buttons, whichever is larger.
+function roomOver(top, windows) {
+  const buttons = windows.slice(1).flatMap((shown) => [...shown.querySelectorAll('.client > button')]).map((button) => button.getBoundingClientRect());
+  if (buttons.length === 0) return { top: top + kGap, bottom: innerHeight - kGap };
+  const above = Math.min(...buttons.map((each) => each.top));
+  const below = Math.max(...buttons.map((each) => each.bottom));
+  return above - top >= innerHeight - below ? { top: top + kGap, bottom: above - kGap } : { top: Math.max(top, below) + kGap, bottom: innerHeight - kGap };
+}
+
+// unfolded: whether the player has unfolded the panel.
+export function placePanel(panel, windows, { unfolded }) {
   panel.style.zoom = String(1 / (panel.parentElement?.currentCSSZoom ?? 1));
   const rects = windows.map((shown) => shown.getBoundingClientRect());
   const rect = { right: Math.max(...rects.map((each) => each.right)), bottom: Math.max(...rects.map((each) => each.bottom)) };
-  const lowest = windows[rects.findIndex((each) => each.bottom === rect.bottom)];
-  // On touch screens the speed box's down arrow reaches a finger's size below the main window.
-  const reach = touch && lowest.id === 'main-window' ? kTouchTarget : 0;
   const beside = innerWidth - rect.right - 2 * kGap;
-  const belowTop = rect.bottom + reach + kGap;
+  const belowTop = rect.bottom + kGap;
   const below = innerHeight - belowTop - kGap;
   const besideFits = beside >= kNarrowest && beside * innerHeight >= below * innerWidth;
   const over = !besideFits && below < kLowest;
@@ -35,23 +59,15 @@ export function placePanel(panel, windows, { unfolded, touch }) {
   panel.classList.toggle('beside', besideFits);
   panel.style.right = '';
   if (over) {
-    if (unfolded) {
-      Object.assign(panel.style, { left: `${kGap}px`, right: `${kGap}px`, top: `${kGap}px`, height: '' });
-      panel.style.maxWidth = `${innerWidth - 2 * kGap}px`;
-      panel.style.maxHeight = `${innerHeight - 2 * kGap}px`;
-      return;
-    }
-    const top = windows[windows.length - 1];
-    const bar = top.querySelector('.titlebar').getBoundingClientRect();
-    const close = top.querySelector('.titlebar button');
-    const end = close ? close.getBoundingClientRect().left : bar.right;
+    const barBottom = placeToggle(panel, windows[windows.length - 1]);
+    const room = unfolded ? roomOver(barBottom, windows) : { top: barBottom, bottom: barBottom };
     Object.assign(panel.style, {
-      left: 'auto',
-      right: `${innerWidth - end + kTitleInset}px`,
-      top: `${bar.top + kTitleInset}px`,
-      height: `${bar.height - 2 * kTitleInset}px`,
+      left: `${kGap}px`,
+      right: `${kGap}px`,
+      top: `${room.top}px`,
+      height: '',
       maxWidth: `${innerWidth - 2 * kGap}px`,
-      maxHeight: '',
+      maxHeight: `${Math.max(0, room.bottom - room.top)}px`,
     });
     return;
   }

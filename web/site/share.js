@@ -22,7 +22,6 @@ export class SharePanel {
     this.storage = new KeptStorage(globalThis.localStorage);
     this.texts = null;
     this.kept = [];
-    this.touch = false;
     this.build();
     // The panel goes with the dialog while it is open: a modal dialog leaves
     // nothing outside it to click, and the kept champions are brought back then.
@@ -194,15 +193,14 @@ export class SharePanel {
     this.place();
   }
 
-  // After the page has fitted its windows to the screen; touch: whether it is a touch screen.
-  screenChanged(touch) {
-    this.touch = touch;
+  // After the page has fitted its windows to the screen.
+  screenChanged() {
     this.place();
   }
 
   place() {
     if (this.texts !== null) {
-      placePanel(this.panel, this.dialog.open ? [this.mainWindow, this.dialog] : [this.mainWindow], { unfolded: this.unfolded, touch: this.touch });
+      placePanel(this.panel, this.dialog.open ? [this.mainWindow, this.dialog] : [this.mainWindow], { unfolded: this.unfolded });
     }
   }
 

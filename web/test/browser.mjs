@@ -167,6 +167,17 @@ export async function holdFile(page, pattern) {
   return release;
 }
 
+// From the open digit dialog: a battle of these two codes, stopped after a few
+// actions, with what they showed painted.
+export async function playFewActions(page, one, two) {
+  await typeDigits(page, 0, one);
+  await typeDigits(page, 1, two);
+  await page.locator('#ok').click();
+  await page.waitForFunction(() => window.valdrim.recorded.filter((line) => line === 'tick').length >= 6);
+  await page.locator('#start').click();
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
 // Answers every message box with OK until the digit dialog is open.
 export async function untilDialog(page) {
   for (;;) {

@@ -1,13 +1,14 @@
-// The page on any screen: phones in both orientations, laptops at fractional
-// device scales, a 4K monitor. The whole window and dialog show without panning,
-// picture pixels are squares of whole device pixels, touch targets are a
-// finger's size, and a side's code goes in by the phone's keyboard or by paste.
+// The page on any screen: phones in both orientations, tablets, laptops at
+// fractional device scales, a 4K monitor. The whole window and dialog show
+// without panning, picture pixels are squares of whole device pixels, touch
+// targets are a finger's size, and a side's code goes in by the phone's
+// keyboard or by paste.
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { answerBox, digitBox, holdFile, launchBrowser, openGame, playBattles, recorded, screenshotDir, serveSite, simulatedTrace, typeDigits } from './browser.mjs';
+import { answerBox, digitBox, holdFile, launchBrowser, openGame, playBattles, playFewActions, recorded, screenshotDir, serveSite, simulatedTrace, typeDigits, untilDialog } from './browser.mjs';
 import { assertWholePictures, unevenBlocks } from './pixels.mjs';
 import { mainWindowSizes, tapArea } from './screen.mjs';
 
@@ -22,7 +23,10 @@ after(async () => {
 });
 
 const kTimeout = { timeout: 180_000 };
-const kTouchTarget = 24;
+// A finger's target on a touch screen, and the least a mouse gets where the
+// window is laid out for a narrow desktop window, in CSS pixels.
+const kTouchTarget = 44;
+const kPointerTarget = 24;
 
 // The browser's own device scale, as on the device: emulated, it would lay the
 // page out in CSS pixels and round every edge to one, never where a phone puts it.
@@ -100,41 +104,19 @@ async function assertTargets(page, selectors) {
   }
 }
 
-// The arrows stay where the layout table puts them, on touch screens too: the
-// up arrow the top half of 81, 216, 19 x 12 in the window's pixels, the down
-// arrow the bottom half.
-async function assertArrowsInPlace(page, zoom) {
-  const places = await page.evaluate((scale) => {
-    const client = document.getElementById('main-client').getBoundingClientRect();
-    return ['speed-up', 'speed-down'].map((id) => {
-      const rect = document.getElementById(id).getBoundingClientRect();
-      return [rect.left - client.left, rect.top - client.top, rect.width, rect.height].map((length) => Math.round(length / scale * 100) / 100);
-    });
-  }, zoom);
-  assert.deepEqual(places, [[81, 216, 19, 6], [81, 222, 19, 6]]);
-}
-
-// From the open digit dialog: a battle of these two codes, stopped after a few
-// actions, with what they showed painted.
-async function playFewActions(page, one, two) {
-  await typeDigits(page, 0, one);
-  await typeDigits(page, 1, two);
-  await page.locator('#ok').click();
-  await page.waitForFunction(() => window.valdrim.recorded.filter((line) => line === 'tick').length >= 6);
-  await page.locator('#start').click();
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-}
-
 const kDigitBoxes = Array.from({ length: 20 }, (_, at) => `#digit-${Math.floor(at / 10)}-${at % 10}`);
 
-// Where the window's text would be under 14 CSS pixels at its whole-pixel
-// zoom, the window is laid out for the phone.
+// On touch screens, and where the window's text would be under 14 CSS pixels
+// at its whole-pixel zoom, the window is laid out for the screen.
 const screens = [
   { name: 'small phone, portrait', width: 320, height: 568, scale: 2, touch: true, phone: true },
   { name: 'small phone, landscape', width: 568, height: 320, scale: 2, touch: true, phone: true },
   { name: 'phone, portrait', width: 360, height: 740, scale: 3, touch: true, phone: true },
-  { name: 'phone, landscape', width: 740, height: 360, scale: 3, touch: true, phone: false },
-  { name: 'tablet', width: 800, height: 1280, scale: 1.5, touch: true, phone: false },
+  { name: 'phone, landscape', width: 740, height: 360, scale: 3, touch: true, phone: true },
+  { name: 'large phone, landscape', width: 915, height: 412, scale: 2.625, touch: true, phone: true },
+  { name: 'tablet', width: 800, height: 1280, scale: 1.5, touch: true, phone: true },
+  { name: 'tablet, portrait', width: 768, height: 1024, scale: 2, touch: true, phone: true },
+  { name: 'tablet, landscape', width: 1024, height: 768, scale: 2, touch: true, phone: true },
   { name: 'laptop at 1.25', width: 1280, height: 720, scale: 1.25, touch: false, phone: false },
   { name: 'laptop at 1.5', width: 1280, height: 800, scale: 1.5, touch: false, phone: false },
   { name: 'desktop at 1', width: 1000, height: 620, scale: 1, touch: false, phone: false },
@@ -146,21 +128,21 @@ const screens = [
   { name: 'phone at 1.5', width: 360, height: 740, scale: 1.5, touch: true, phone: true },
   { name: 'phone at 1.75', width: 360, height: 740, scale: 1.75, touch: true, phone: true },
   { name: 'laptop at 1.75', width: 1280, height: 800, scale: 1.75, touch: false, phone: false },
-  { name: 'tablet at 2.625', width: 1024, height: 600, scale: 2.625, touch: true, phone: false },
+  { name: 'tablet at 2.625', width: 1024, height: 600, scale: 2.625, touch: true, phone: true },
 ];
 
 // The phone layout: the window fills the screen's width, its text is at least
 // 14 CSS pixels, and Start and the speed control with both arrows are drawn a
-// finger's size, on the screen.
-async function assertPhoneLayout(page) {
+// finger's size on touch screens (a mouse's elsewhere), on the screen.
+async function assertPhoneLayout(page, target = kTouchTarget) {
   const sizes = await mainWindowSizes(page, kMainControls);
   assert.ok(sizes.smallestText >= 14, `text of ${sizes.smallestText} CSS px in ${sizes.smallestAt}`);
   const [width, screenWidth] = await page.evaluate(() => [document.getElementById('main-window').getBoundingClientRect().width, visualViewport.width]);
   assert.ok(Math.abs(width - screenWidth) < 0.01, `the window, ${width} CSS px wide, fills the width of ${screenWidth}`);
   for (const [selector, { width: drawnWidth, height }] of Object.entries(sizes.drawn)) {
-    assert.ok(drawnWidth >= kTouchTarget && height >= kTouchTarget, `${selector} drawn ${drawnWidth} x ${height} CSS px`);
+    assert.ok(drawnWidth >= target && height >= target, `${selector} drawn ${drawnWidth} x ${height} CSS px`);
   }
-  await assertNoPanning(page, ['#main-window .titlebar', ...kMainControls, '#status', '#strip', '.caption', '.value']);
+  await assertNoPanning(page, ['#main-window .titlebar', ...kMainControls, '#status', '.arena', '.caption', '.value']);
 }
 
 const kMainControls = ['#start', '#speed', '#speed-up', '#speed-down'];
@@ -174,7 +156,7 @@ describe('any screen', () => {
       const zoom = Number(await page.evaluate(() => document.body.style.zoom));
       if (screen.phone) {
         assert.equal(zoom, 1);
-        await assertPhoneLayout(page);
+        await assertPhoneLayout(page, screen.touch ? kTouchTarget : kPointerTarget);
         assert.deepEqual(await page.locator('.bar').evaluateAll((bars) => bars.map((bar) => bar.offsetWidth)), new Array(16).fill(0), 'no bar before the first battle');
       } else {
         assert.ok(Number.isInteger(Math.round(zoom * screen.scale * 1e4) / 1e4), `zoom ${zoom} is whole device pixels`);
@@ -182,7 +164,6 @@ describe('any screen', () => {
       }
       if (screen.name === 'desktop at 1') assert.equal(zoom, 2, 'the desktop browser keeps its zoom');
       if (screen.touch) await assertTargets(page, kMainControls);
-      if (screen.touch && !screen.phone) await assertArrowsInPlace(page, zoom);
       await page.locator('#speed').fill('60');
       await page.locator('#start').click();
       await page.locator('#digit-dialog').waitFor();
@@ -195,58 +176,60 @@ describe('any screen', () => {
         assert.equal(await assertWholeDevicePixels(page, screen.scale), Math.round(zoom * screen.scale));
         assert.equal(blocks.arena, Math.round(zoom * screen.scale));
       } else {
-        // The arena as wide as whole device pixels allow: one more would not
-        // fit the width, or not leave the rows their least height.
-        const { width, row, rows } = await page.evaluate(() => ({
+        // The fighters at least three rows tall, unless one block more would
+        // leave the rows less than their least height or show less than both
+        // fighters with room around them.
+        const { width, row, rows, fighter } = await page.evaluate(() => ({
           width: document.getElementById('main-client').clientWidth,
           row: Number.parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--row-height')),
-          rows: document.documentElement.classList.contains('wide') ? 10 : 20,
+          rows: document.documentElement.classList.contains('wide') ? 11 : 22,
+          fighter: document.getElementById('fighter-0').getBoundingClientRect().height,
         }));
+        assert.ok(Math.abs(fighter - (48 * blocks.arena) / screen.scale) < 0.05, `fighters ${fighter} CSS px tall in blocks of ${blocks.arena}`);
         const taller = (53 / screen.scale) / rows;
-        assert.ok((blocks.arena + 1) * 440 > width * screen.scale || row - taller < 18, `${blocks.arena} device pixels a window pixel across ${width} CSS px, rows of ${row}`);
-        await assertPhoneLayout(page);
+        assert.ok(fighter >= 3 * row || row - taller < 18 || (blocks.arena + 1) * 120 > width * screen.scale, `fighters ${fighter} CSS px tall, rows of ${row}, ${blocks.arena} device pixels a window pixel across ${width} CSS px`);
+        await assertPhoneLayout(page, screen.touch ? kTouchTarget : kPointerTarget);
       }
     }));
   }
 });
 
-describe('the speed arrows on touch screens in the window\'s layout', () => {
-  // Taps well off the drawn arrows, in CSS pixels from the arrows' middle: above
-  // their row, the up arrow's square; below the window, the down arrow's.
+describe('the speed arrows on touch screens', () => {
+  // A tap anywhere on an arrow, its middle and near its edges, steps the speed by one.
   const taps = [
-    { name: 'above the row', dx: 0, dy: -22, speed: '251' },
-    { name: 'left of the middle, above the row', dx: -8, dy: -22, speed: '251' },
-    { name: 'on the up arrow', dx: 0, dy: -1, speed: '251' },
-    { name: 'on the down arrow', dx: 0, dy: 1, speed: '249' },
-    { name: 'below the window', dx: 0, dy: 'below', speed: '249' },
-    { name: 'right of the middle, below the window', dx: 8, dy: 'below', speed: '249' },
+    { arrow: '#speed-up', dx: 0, dy: 0, speed: '251' },
+    { arrow: '#speed-up', dx: -18, dy: -18, speed: '251' },
+    { arrow: '#speed-down', dx: 0, dy: 0, speed: '249' },
+    { arrow: '#speed-down', dx: 18, dy: 18, speed: '249' },
   ];
-  for (const screen of screens.filter((candidate) => candidate.touch && !candidate.phone)) {
-    test(`${screen.name}: a tap above the arrows steps up, below them down`, kTimeout, () => onScreen(screen, async ({ context }) => {
+  for (const screen of screens.filter((candidate) => candidate.touch && ['phone, landscape', 'tablet, portrait', 'small phone, portrait'].includes(candidate.name))) {
+    test(`${screen.name}: a tap on an arrow steps the speed`, kTimeout, () => onScreen(screen, async ({ context }) => {
       const page = await openGame(context, site.url);
-      const places = await page.evaluate(() => {
-        const arrows = document.getElementById('speed-arrows').getBoundingClientRect();
-        const window = document.getElementById('main-window').getBoundingClientRect();
-        return { x: arrows.left + arrows.width / 2, y: arrows.top + arrows.height / 2, windowBottom: window.bottom };
-      });
       for (const tap of taps) {
         await page.locator('#speed').fill('250');
-        const y = tap.dy === 'below' ? places.windowBottom + 8 : places.y + tap.dy;
-        await page.touchscreen.tap(places.x + tap.dx, y);
-        assert.equal(await page.locator('#speed').inputValue(), tap.speed, tap.name);
+        const box = await page.locator(tap.arrow).boundingBox();
+        await page.touchscreen.tap(box.x + box.width / 2 + tap.dx, box.y + box.height / 2 + tap.dy);
+        assert.equal(await page.locator('#speed').inputValue(), tap.speed, `${tap.arrow} ${tap.dx}, ${tap.dy}`);
       }
     }));
   }
 });
 
-describe('message boxes on a phone', () => {
-  test('the language prompt fits and its buttons are a finger\'s size', kTimeout, () => onScreen(screens[0], async ({ context }) => {
-    const page = context.pages()[0] ?? (await context.newPage());
-    await page.goto(site.url);
-    await page.locator('dialog.box[open]').waitFor();
-    await assertNoPanning(page, ['dialog.box[open]']);
-    await assertTargets(page, ['dialog.box[open] .buttons button:nth-child(1)', 'dialog.box[open] .buttons button:nth-child(2)']);
-  }));
+describe('message boxes on touch screens', () => {
+  for (const screen of screens.filter((candidate) => ['small phone, portrait', 'phone, landscape', 'tablet, portrait'].includes(candidate.name))) {
+    test(`${screen.name}: the language prompt fits, its text is at least 14 CSS px and its buttons a finger's size`, kTimeout, () => onScreen(screen, async ({ context }) => {
+      const page = context.pages()[0] ?? (await context.newPage());
+      await page.goto(site.url);
+      await page.locator('dialog.box[open]').waitFor();
+      await assertNoPanning(page, ['dialog.box[open]']);
+      const sizes = await page.locator('dialog.box[open]').evaluate((box) => ['.titlebar', '.message', '.buttons button'].map((part) => {
+        const shown = box.querySelector(part);
+        return Number.parseFloat(getComputedStyle(shown).fontSize) * shown.currentCSSZoom;
+      }));
+      for (const size of sizes) assert.ok(size >= 14, `text of ${sizes.join(', ')} CSS px`);
+      await assertTargets(page, ['dialog.box[open] .buttons button:nth-child(1)', 'dialog.box[open] .buttons button:nth-child(2)']);
+    }));
+  }
 });
 
 describe('a code on a phone', () => {
@@ -264,6 +247,25 @@ describe('a code on a phone', () => {
     await page.locator('#digit-dialog').waitFor({ state: 'hidden' });
     assert.equal((await recorded(page))[1], 'dialog 9182736450 0000777000');
   }));
+
+  test('a tapped speed box selects its value, so that a typed speed replaces it; a click puts the caret', kTimeout, async () => {
+    const selection = (box) => box.evaluate((input) => [input.selectionStart, input.selectionEnd]);
+    await onScreen(screens[2], async ({ context }) => {
+      const page = await openGame(context, site.url);
+      const box = page.locator('#speed');
+      await box.tap();
+      assert.deepEqual(await selection(box), [0, 3]);
+      await page.keyboard.type('40');
+      assert.equal(await box.inputValue(), '40');
+    });
+    await onScreen(screens.find((screen) => screen.name === 'laptop at 1.25'), async ({ context }) => {
+      const page = await openGame(context, site.url);
+      const box = page.locator('#speed');
+      await box.click();
+      const [start, end] = await selection(box);
+      assert.equal(start, end, 'no selection after a click');
+    });
+  });
 
   test('a pasted code fills the boxes from there down; one digit pastes as usual; anything else is said to be neither', kTimeout, () => onScreen(screens[5], async ({ context }) => {
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
@@ -294,10 +296,55 @@ describe('a code on a phone', () => {
   }));
 });
 
-describe('a battle on a phone and on a laptop, as the player sees it', () => {
-  for (const screen of [screens[2], screens[5]]) {
+describe('the share panel for a thumb', () => {
+  for (const screen of screens.filter((candidate) => ['phone, portrait', 'phone, landscape'].includes(candidate.name))) {
+    test(`${screen.name}: one button in one place, never over OK and Random, a kept entry on one line, copying and sharing in view`, kTimeout, () => onScreen(screen, async ({ context }) => {
+      const page = await openGame(context, site.url, { query: '?clock=1000&step=7' });
+      await page.locator('#speed').fill('1');
+      await page.locator('#start').tap();
+      await page.locator('#digit-dialog').waitFor();
+      await typeDigits(page, 0, '9182736450');
+      await typeDigits(page, 1, '5647382910');
+      await page.locator('#ok').tap();
+      await page.locator('#digit-dialog').waitFor({ state: 'hidden' });
+      // The battle won, its winner kept: the dialog asks for the loser's digits.
+      await untilDialog(page);
+      const rect = (selector) => page.locator(selector).evaluate((element) => element.getBoundingClientRect().toJSON());
+      const folded = await rect('#share-toggle');
+      await page.locator('#share-toggle').tap();
+      assert.equal(await page.locator('#share-toggle').getAttribute('aria-expanded'), 'true');
+      assert.deepEqual(await rect('#share-toggle'), folded, 'the button stays where it was');
+      const panel = await rect('#share-panel');
+      for (const button of ['#ok', '#random']) {
+        const under = await rect(button);
+        const apart = panel.bottom <= under.top || panel.top >= under.bottom || panel.right <= under.left || panel.left >= under.right;
+        assert.ok(apart, `the panel ${JSON.stringify(panel)} over ${button} ${JSON.stringify(under)}`);
+      }
+      await assertNoPanning(page, ['#share-panel']);
+      await assertTargets(page, ['#share-toggle', '#ok', '#random', '#copy-champion-0', '#share-battle', '#share-run']);
+      const entry = await page.locator('.kept-entry').first().evaluate((item) => [...item.children].map((part) => part.getBoundingClientRect()).map(({ top, bottom }) => (top + bottom) / 2));
+      assert.ok(entry.length === 3 && Math.max(...entry) - Math.min(...entry) < 1, `a kept entry on one line: ${entry.join(', ')}`);
+      await page.locator('#share-toggle').tap();
+      assert.deepEqual(await rect('#share-toggle'), folded, 'folded again from the same place');
+    }));
+  }
+});
+
+describe('a battle on each kind of screen, as the player sees it', () => {
+  const shown = [
+    ['small-phone', 'small phone, portrait'],
+    ['phone', 'phone, portrait'],
+    ['large-phone', 'large phone, portrait'],
+    ['landscape', 'phone, landscape'],
+    ['large-landscape', 'large phone, landscape'],
+    ['tablet', 'tablet, portrait'],
+    ['tablet-landscape', 'tablet, landscape'],
+    ['laptop', 'laptop at 1.25'],
+  ];
+  for (const [kind, screenName] of shown) {
+    const screen = screens.find((candidate) => candidate.name === screenName);
     for (const chinese of [false, true]) {
-      const name = `${screen.touch ? 'phone' : 'laptop'}-${chinese ? 'zh' : 'en'}`;
+      const name = `${kind}-${chinese ? 'zh' : 'en'}`;
       test(name, kTimeout, () => onScreen(screen, async ({ context }) => {
         const page = await openGame(context, site.url, { chinese, query: '?clock=5000000&step=333&record' });
         await page.locator('#speed').fill('60');
@@ -354,7 +401,7 @@ describe('the phone layout', () => {
       const attributes = Object.fromEntries((node.attributes ?? []).flatMap((value, at, all) => (at % 2 ? [] : [[value, all[at + 1]]])));
       drawn.push(node.nodeName === '#document' ? 'document' : `${node.localName}#${attributes.id ?? ''}`);
     }
-    assert.deepEqual(drawn.filter((name) => !['document', 'canvas#strip', 'canvas#fighter-0', 'canvas#fighter-1', 'section#share-panel'].includes(name)), []);
+    assert.deepEqual(drawn.filter((name) => !['document', 'canvas#strip', 'canvas#fighter-0', 'canvas#fighter-1', 'section#share-panel', 'button#share-toggle'].includes(name)), []);
     assert.ok(drawn.includes('canvas#fighter-0') && drawn.includes('canvas#fighter-1'), drawn.join(', '));
   }));
 
@@ -367,25 +414,32 @@ describe('the phone layout', () => {
       return text ? text[1].split(' ') : [line.trim()];
     }).sort();
 
-  test('turning the phone mid-battle keeps the battle, the focus and everything shown', kTimeout, () => onScreen(phone, async ({ context }) => {
-    const run = { chinese: true, clock: 5000, step: 3, battles: 1, digits: ['9182736450', '5647382910'] };
+  // Opens the game and starts the run's first battle at a slow speed, by the
+  // finger ('tap') or the mouse ('click').
+  const startBattle = async (context, run, press) => {
     const page = await openGame(context, site.url, { chinese: run.chinese, query: `?clock=${run.clock}&step=${run.step}&record` });
     await page.locator('#speed').fill('40');
-    await page.locator('#start').tap();
+    await page.locator('#start')[press]();
     await page.locator('#digit-dialog').waitFor();
     await typeDigits(page, 0, run.digits[0]);
     await typeDigits(page, 1, run.digits[1]);
-    await page.locator('#ok').tap();
+    await page.locator('#ok')[press]();
+    return page;
+  };
+
+  test('turning the phone mid-battle keeps the battle, the focus and everything shown', kTimeout, () => onScreen(phone, async ({ context }) => {
+    const run = { chinese: true, clock: 5000, step: 3, battles: 1, digits: ['9182736450', '5647382910'] };
+    const page = await startBattle(context, run, 'tap');
     await page.locator('#speed').focus();
     const ticks = () => page.evaluate(() => window.valdrim.recorded.filter((line) => line === 'tick').length);
     const turns = [
-      { width: 740, height: 360, phone: false },
-      { width: 360, height: 740, phone: true },
+      { width: 740, height: 360, wide: true },
+      { width: 360, height: 740, wide: false },
     ];
     for (const turn of turns) {
       const before = await ticks();
       await page.setViewportSize({ width: turn.width, height: turn.height });
-      await page.waitForFunction((wanted) => document.documentElement.classList.contains('phone') === wanted, turn.phone);
+      await page.waitForFunction((wanted) => document.documentElement.classList.contains('wide') === wanted, turn.wide);
       await page.waitForFunction((count) => window.valdrim.recorded.filter((line) => line === 'tick').length >= count + 3, before);
       assert.equal(await page.evaluate(() => document.activeElement.id), 'speed', 'the focus stays');
       assert.equal(await page.locator('#start').textContent(), '停止', 'the battle runs');
@@ -396,15 +450,56 @@ describe('the phone layout', () => {
     const onPhone = await accessible(page);
     await assertPhoneLayout(page);
     await page.setViewportSize({ width: 740, height: 360 });
-    await page.waitForFunction(() => !document.documentElement.classList.contains('phone'));
+    await page.waitForFunction(() => document.documentElement.classList.contains('wide'));
     assert.deepEqual(await accessible(page), onPhone);
-    assert.equal(await page.locator('#main-window').evaluate((main) => main.querySelectorAll('.arena, .stats, .phone-controls').length), 0, 'nothing of the phone layout is left');
+    await assertPhoneLayout(page);
     // The display calls through both turns, up to the player's Stop, are the simulator's.
     const expected = simulatedTrace(run);
     const actual = await recorded(page);
     const stopped = actual.lastIndexOf('start-click');
     assert.ok(stopped > 20 && stopped < expected.length, `stopped at display call ${stopped} of ${expected.length}`);
     assert.deepEqual(actual.slice(0, stopped), expected.slice(0, stopped));
+  }));
+
+  test('widening a narrow desktop window mid-battle gives the window back its own layout', kTimeout, () => onScreen(screens.find((screen) => screen.name === 'narrow desktop window'), async ({ context }) => {
+    const run = { chinese: false, clock: 5000, step: 3, battles: 1, digits: ['9182736450', '5647382910'] };
+    const page = await startBattle(context, run, 'click');
+    await page.waitForFunction(() => window.valdrim.recorded.filter((line) => line === 'tick').length >= 3);
+    await page.locator('#start').click();
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const narrow = await accessible(page);
+    await page.setViewportSize({ width: 1000, height: 800 });
+    await page.waitForFunction(() => !document.documentElement.classList.contains('phone'));
+    assert.deepEqual(await accessible(page), narrow);
+    assert.equal(await page.locator('#main-window').evaluate((main) => main.querySelectorAll('.arena, .stats, .phone-controls').length), 0, 'nothing of the phone layout is left');
+    const expected = simulatedTrace(run);
+    const actual = await recorded(page);
+    const stopped = actual.lastIndexOf('start-click');
+    assert.deepEqual(actual.slice(0, stopped), expected.slice(0, stopped));
+  }));
+
+  test('the loser\'s texts stand inside their rows, clear of the bars, on the narrowest phone', kTimeout, () => onScreen(screens[0], async ({ context }) => {
+    const page = await openGame(context, site.url, { query: '?clock=1000&step=7' });
+    await page.locator('#speed').fill('1');
+    await page.locator('#start').tap();
+    await page.locator('#digit-dialog').waitFor();
+    await typeDigits(page, 0, '9182736450');
+    await typeDigits(page, 1, '5647382910');
+    await page.locator('#ok').tap();
+    await page.locator('#digit-dialog').waitFor({ state: 'hidden' });
+    await untilDialog(page);
+    const rows = await page.evaluate(() => [...document.querySelectorAll('.value-cell > .value')].map((value) => {
+      const text = value.getBoundingClientRect();
+      const cell = value.parentElement.getBoundingClientRect();
+      const bar = value.parentElement.nextElementSibling?.matches('.bar-cell') ? value.parentElement.nextElementSibling.getBoundingClientRect() : null;
+      return { id: value.id, text: value.textContent, right: text.right, cellRight: cell.right, barLeft: bar?.left ?? Infinity, top: text.top, bottom: text.bottom, cellTop: cell.top, cellBottom: cell.bottom };
+    }));
+    const dead = rows.filter((row) => /Dead/.test(row.text));
+    assert.equal(dead.length, 9, 'the loser\'s values read dead');
+    for (const row of rows) {
+      assert.ok(row.right <= Math.min(row.cellRight, row.barLeft) + 0.01, `${row.id} "${row.text}" ends at ${row.right}, its cell at ${row.cellRight}, the bar starts at ${row.barLeft}`);
+      assert.ok(row.top >= row.cellTop - 0.01 && row.bottom <= row.cellBottom + 0.01, `${row.id} "${row.text}" within its row`);
+    }
   }));
 
   test('a held arrow repeats as the desktop window\'s, by finger and by mouse', kTimeout, async () => {

@@ -5,20 +5,31 @@ import assert from 'node:assert/strict';
 
 // The pictures that show, each with its size in picture pixels and its place
 // in device pixels: the strip, the fighters and the bars (as much of a bar as
-// its picture covers).
+// its picture covers). A picture the phone layout's arena shows in part is
+// taken as far as the arena shows it, in whole picture pixels.
 async function shownPictures(page, scale) {
   return page.evaluate((deviceScale) => {
-    const place = (element, share = 1) => {
-      const rect = element.getBoundingClientRect();
-      return { x: rect.left * deviceScale, y: rect.top * deviceScale, width: rect.width * share * deviceScale, height: rect.height * deviceScale };
-    };
     const pictures = [];
+    const add = (element, columns, rows, share = 1) => {
+      const rect = element.getBoundingClientRect();
+      const pixel = (rect.width * share) / columns;
+      const view = element.closest('.arena')?.getBoundingClientRect() ?? { left: -Infinity, right: Infinity };
+      const hidden = Math.max(0, Math.round((view.left - rect.left) / pixel));
+      const shown = Math.min(columns - hidden, Math.floor((view.right - rect.left) / pixel + 1e-6) - hidden);
+      if (shown <= 0) return;
+      pictures.push({
+        id: element.id,
+        columns: shown,
+        rows,
+        device: { x: (rect.left + hidden * pixel) * deviceScale, y: rect.top * deviceScale, width: shown * pixel * deviceScale, height: rect.height * deviceScale },
+      });
+    };
     for (const canvas of document.querySelectorAll('#main-window canvas')) {
-      if (!canvas.hidden) pictures.push({ id: canvas.id, columns: canvas.width, rows: canvas.height, device: place(canvas) });
+      if (!canvas.hidden) add(canvas, canvas.width, canvas.height);
     }
     for (const bar of document.querySelectorAll('#main-window .bar')) {
       const width = Number.parseFloat(bar.style.width);
-      if (width > 0) pictures.push({ id: bar.id, columns: Math.min(width, 150), rows: 12, device: place(bar, Math.min(width, 150) / width) });
+      if (width > 0) add(bar, Math.min(width, 150), 12, Math.min(width, 150) / width);
     }
     return pictures;
   }, scale);
@@ -116,4 +127,32 @@ export async function assertWholePictures(page, scale) {
   }
   const blockOf = (prefix) => regions.find((region) => region.id.startsWith(prefix)).block;
   return { arena: blockOf('strip'), bars: blockOf('bar') };
+}
+
+// Each picture of the main window alone over a flat backdrop, so that nothing
+// behind its see-through pixels can hide or fake an uneven block: the strip,
+// each fighter, and each bar that shows (as much of it as its picture covers).
+// For each one, how many device pixels a picture pixel is and how many device
+// pixels differ from the corner of their block; the rounding of the picture's
+// edges is the browser's, so the best of the neighbouring placings counts.
+export async function picturesAlone(page, scale) {
+  const pictures = await shownPictures(page, scale);
+  const results = [];
+  for (const { id, columns, rows, device } of pictures) {
+    const alone = await page.addStyleTag({
+      content: `html, body, #main-window, #main-window *:not(#${id}) { background: #808080 !important; box-shadow: none !important; }
+        #main-window *:not(#${id}) { visibility: hidden !important; } #${id} { visibility: visible !important; }
+        #share-panel, .box { display: none !important; }`,
+    });
+    const png = await page.screenshot();
+    await alone.evaluate((style) => style.remove());
+    const width = Math.round(device.width);
+    const block = width / columns;
+    const [x, y, height] = [device.x, device.y, device.height].map(Math.round);
+    const regions = [];
+    for (const dy of [0, -1, 1]) for (const dx of [0, -1, 1]) regions.push({ x: x + dx, y: y + dy, width, height, block: Math.max(1, Math.round(block)) });
+    const uneven = (await unevenBlocks(page, png, regions)).reduce((a, b) => (b.count < a.count ? b : a));
+    results.push({ id, block, tall: Math.round(device.height) / rows, off: Object.values(device).map((value) => Math.abs(value - Math.round(value))).reduce((a, b) => Math.max(a, b)), uneven: uneven.count, first: uneven.first });
+  }
+  return results;
 }
