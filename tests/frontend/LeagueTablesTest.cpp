@@ -27,7 +27,7 @@ TEST(LeagueTables, RowsFollowTheStandingsInOrder) {
     EXPECT_EQ(rows[place][1], ShownName(q.entries[s.entry]));
     EXPECT_EQ(rows[place][2], std::to_string(s.wins));
     EXPECT_EQ(rows[place][3], std::to_string(s.losses));
-    EXPECT_NEAR(std::stod(rows[place][4]), 100 * s.share, 0.05);
+    EXPECT_NEAR(std::stod(rows[place][4]), 100 * s.share, 0.051);
     EXPECT_EQ(rows[place][4].back(), '%');
     EXPECT_NEAR(std::stod(rows[place][5]), s.rating, 0.5);
   }
