@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -14,7 +13,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "frontend/KeptEntryLabel.h"
 #include "frontend/OddsAsked.h"
 #include "text/OddsTexts.h"
 #include "text/ShareTexts.h"
@@ -22,6 +20,7 @@
 #include "ui/platform/ProcessMessages.h"
 #include "ui/platform/StrToInt.h"
 #include "ui/platform/WindowFont.h"
+#include "ui/windows/KeptLabel.h"
 #include "ui/windows/OddsLabel.h"
 #include "ui/windows/Placed.h"
 
@@ -240,10 +239,7 @@ void DigitDialog::AddKeptChampions(QMenu& menu, int side) {
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::optional<Champion> champion = session_.KeptChampion(i);
     if (!champion) continue;
-    const QString when =
-        QDateTime::fromMSecsSinceEpoch(entries[i].wonAtMs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    QAction* bring =
-        menu.addAction(QString::fromStdString(KeptEntryLabel(session_.game(), champion->fighter)).arg(when));
+    QAction* bring = menu.addAction(KeptLabel(session_, i, *champion));
     connect(bring, &QAction::triggered, this, [this, side, champion] { entry_.BringChampion(side, *champion); });
   }
 }

@@ -26,6 +26,7 @@ namespace vald {
 class Picture;
 struct Pictures;
 class DigitDialog;
+class LeagueWindow;
 class OddsWindow;
 class UpDown;
 class WindowNote;
@@ -66,6 +67,12 @@ class MainWindow : public QWidget, public Display, private SessionScreen {
   bool ShowBattleOdds();
   // Made when the odds are first asked for.
   OddsWindow* oddsWindow() const { return oddsWindow_; }
+  // The league window, beside this one.
+  void ShowLeague();
+  // Made when the league window is first asked for.
+  LeagueWindow* leagueWindow() const { return leagueWindow_; }
+  // Plays the run in a replay window of its own, beside this one.
+  void PlayReplayBeside(RunRecord record);
   // Puts a challenge to fight the champion on the clipboard (the command that
   // takes it up) and shows the player what was copied.
   void CopyChallenge(const std::string& championCode);
@@ -128,6 +135,7 @@ class MainWindow : public QWidget, public Display, private SessionScreen {
   WindowNote* note_;
   DigitDialog* digitDialog_;
   OddsWindow* oddsWindow_ = nullptr;
+  LeagueWindow* leagueWindow_ = nullptr;
 
   std::array<Picture*, 2> fighterImages_{};
   std::array<std::array<Label*, kStatRows>, 2> valueLabels_{};

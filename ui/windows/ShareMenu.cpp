@@ -1,6 +1,6 @@
 // The main window's context menu: a fighter's champion code or a challenge to
-// fight it, the battle's or the run's replay code, the odds of the battle being fought, and a replay code to
-// play in a window of its own.
+// fight it, the battle's or the run's replay code, the odds of the battle being
+// fought, the league window, and a replay code to play in a window of its own.
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -11,11 +11,13 @@
 #include "frontend/CodeRefusals.h"
 #include "frontend/OddsAsked.h"
 #include "frontend/ReplayCode.h"
+#include "text/LeagueWindowTexts.h"
 #include "text/OddsTexts.h"
 #include "text/ShareTexts.h"
 #include "ui/platform/Picture.h"
 #include "ui/platform/WindowNote.h"
 #include "ui/windows/CommandLine.h"
+#include "ui/windows/LeagueWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/OddsWindow.h"
 #include "ui/windows/PlaceBeside.h"
@@ -56,6 +58,10 @@ void MainWindow::PlayReplayFromClipboard() {
                 ShareTextOf(session_.language(), ShareText::ReplayCaption));
     return;
   }
+  PlayReplayBeside(std::move(read.record));
+}
+
+void MainWindow::PlayReplayBeside(RunRecord record) {
   // A window of its own, so that this game plays on; a new one each time, as a
   // tick of an earlier replay may still be on the stack.
   auto& replay = *replayWindows_.emplace_back(std::make_unique<ReplayWindow>(session_.language()));
@@ -64,7 +70,19 @@ void MainWindow::PlayReplayFromClipboard() {
   window.move(PlaceBeside(frameGeometry(), window.frameGeometry().size(), screen()->availableGeometry(),
                           frameGeometry().height() - height()));
   window.show();
-  window.session_.PlayReplay(std::move(read.record));
+  window.session_.PlayReplay(std::move(record));
+}
+
+void MainWindow::ShowLeague() {
+  if (leagueWindow_ == nullptr) {
+    leagueWindow_ = new LeagueWindow(
+        session_, [this](RunRecord record) { PlayReplayBeside(std::move(record)); }, this);
+    leagueWindow_->resize(leagueWindow_->sizeHint().expandedTo(QSize(560, 680)));
+    leagueWindow_->move(PlaceBeside(frameGeometry(), leagueWindow_->frameGeometry().size(),
+                                    screen()->availableGeometry(), frameGeometry().height() - height()));
+  }
+  leagueWindow_->show();
+  leagueWindow_->raise();
 }
 
 bool MainWindow::ShowBattleOdds() {
@@ -111,6 +129,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   QAction* odds = menu.addAction(QString::fromStdString(OddsTextOf(language, OddsText::Odds)));
   odds->setEnabled(BattleOdds(session_).has_value());
   connect(odds, &QAction::triggered, this, &MainWindow::ShowBattleOdds);
+  QAction* league = menu.addAction(QString::fromStdString(LeagueWindowTextOf(language, LeagueWindowText::League)));
+  connect(league, &QAction::triggered, this, &MainWindow::ShowLeague);
   QAction* play = menu.addAction(text(ShareText::PlayReplay));
   connect(play, &QAction::triggered, this, &MainWindow::PlayReplayFromClipboard);
   menu.exec(event->globalPos());
