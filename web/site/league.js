@@ -17,6 +17,8 @@ export class LeagueView {
     this.texts = null;
     this.dialog = null;
     this.running = false;
+    // The standings' rows as the engine hands them, first place first.
+    this.rows = [];
     // What the engine shows in the view (through engine-imports.js as page.league).
     this.imports = {
       showTexts: (texts) => this.showTexts(texts),
@@ -98,6 +100,8 @@ export class LeagueView {
 
   open() {
     if (this.dialog === null) this.build();
+    // The page zooms its windows to the screen; the view stands at the browser's own size.
+    this.dialog.style.zoom = String(1 / (parseFloat(getComputedStyle(document.body).zoom) || 1));
     if (!this.dialog.open) this.dialog.showModal();
   }
 

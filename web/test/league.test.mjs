@@ -79,7 +79,7 @@ describe('league view', () => {
         assert.deepEqual(await shownStandings(again), expectedStandings(expected, kNames));
         assert.equal(await again.locator('#league-meetings').inputValue(), String(meetings));
         assert.equal(await again.locator('#league-seed').inputValue(), String(seed));
-        assert.equal(await again.locator('#league-link').inputValue(), link.replace(site.url, `${site.url}?record`));
+        assert.equal(await again.locator('#league-link').inputValue(), link);
       }, { address: link.slice(link.indexOf('#')) });
       await page.locator('#league-close').click();
     }
@@ -87,7 +87,7 @@ describe('league view', () => {
 
   const refusals = [
     { chinese: false, entries: 'Ada: 0123456789\nBo: 98765\n', said: /^Line 2: This line is neither a champion code nor ten digits 0 to 9\.$/ },
-    { chinese: true, entries: '# a comment\n\nAda: 0123456789\nC000000\n', said: /^第 4 行：這一行既不是冠軍代碼，也不是十個 0 到 9 的數字。$/ },
+    { chinese: true, entries: '# a comment\n\nAda: 0123456789\nBo: 12345678\n', said: /^第 4 行：這一行既不是冠軍代碼，也不是十個 0 到 9 的數字。$/ },
     { chinese: false, entries: 'Ada: 0123456789\n', said: /^A league needs at least 2 entries; this one has 1\.$/ },
   ];
   for (const { chinese, entries, said } of refusals) {
