@@ -16,8 +16,7 @@ class OutcomeWorker {
   OutcomeWorker(const LeagueQuestion& question, LeagueResult& result) : question_(&question), result_(&result) {}
 
   void Play(OddsArena& arena, uint64_t battle) {
-    const LeagueBattle at = LeagueBattleAt(*question_, battle);
-    result_->battles[battle] = arena.Play(Sides(result_->fighters, at), at.draw);
+    result_->battles[battle] = PlayLeagueBattle(*question_, result_->fighters, arena, battle);
   }
 
  private:
@@ -69,6 +68,12 @@ std::optional<LeagueResult> PlayLeague(const LeagueQuestion& question, unsigned 
     return std::nullopt;
   }
   return result;
+}
+
+BattleOutcome PlayLeagueBattle(const LeagueQuestion& question, const std::vector<FighterEntry>& fighters,
+                               OddsArena& arena, uint64_t battle) {
+  const LeagueBattle at = LeagueBattleAt(question, battle);
+  return arena.Play(Sides(fighters, at), at.draw);
 }
 
 RunRecord LeagueBattleRecord(const LeagueQuestion& question, const std::vector<FighterEntry>& fighters,

@@ -62,6 +62,11 @@ struct LeagueResult {
 std::optional<LeagueResult> PlayLeague(const LeagueQuestion& question, unsigned threads = 0,
                                        OddsProgress* progress = nullptr);
 
+// One battle of the league, on the arena given: what PlayLeague stores at its
+// number. A front end that plays a league a few battles at a time calls this.
+BattleOutcome PlayLeagueBattle(const LeagueQuestion& question, const std::vector<FighterEntry>& fighters,
+                               OddsArena& arena, uint64_t battle);
+
 // The battle as a run the session replays (Session::PlayReplay): from its
 // fighters standing ready, one press of Start, up to its digit dialog.
 RunRecord LeagueBattleRecord(const LeagueQuestion& question, const std::vector<FighterEntry>& fighters,

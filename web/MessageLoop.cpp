@@ -7,15 +7,18 @@ void MessageLoop::Run() {
 }
 
 void MessageLoop::RunUntil(const std::function<bool()>& done) {
+  const Deeper deeper(depth_);
   while (!done()) Handle(page::WaitInput());
 }
 
 void MessageLoop::ProcessMessages() {
+  const Deeper deeper(depth_);
   page::Yield();
   while (const auto input = page::TakeInput()) Handle(*input);
 }
 
 bool MessageLoop::ShowBox(const std::string& text, const std::string& caption, bool yesNo) {
+  const Deeper deeper(depth_);
   boxAnswers_.push_back(Answer::None);
   page::ShowBox(text, caption, yesNo);
   while (boxAnswers_.back() == Answer::None) Handle(page::WaitInput());

@@ -34,11 +34,22 @@ class MessageLoop {
   // other things goes on being handled while it waits, as in a window's box.
   bool ShowBox(const std::string& text, const std::string& caption, bool yesNo);
   bool BoxOpen() const { return !boxAnswers_.empty(); }
+  // Whether input is being handled inside a nested loop (a box, a dialog, a
+  // tick's ProcessMessages) rather than the outermost one.
+  bool Nested() const { return depth_ > 0; }
 
  private:
   void Handle(const page::Input& input);
 
+  // Counts a nested loop for as long as it runs.
+  struct Deeper {
+    explicit Deeper(int& depth) : depth_(depth) { ++depth_; }
+    ~Deeper() { --depth_; }
+    int& depth_;
+  };
+
   Handler handler_;
+  int depth_ = 0;
   // One entry per open box, innermost last: unanswered, yes or no.
   enum class Answer { None, Yes, No };
   std::vector<Answer> boxAnswers_;

@@ -8,6 +8,7 @@
 #include "frontend/Session.h"
 #include "frontend/StartUp.h"
 #include "frontend/TraceDisplay.h"
+#include "web/LeaguePanel.h"
 #include "web/MessageLoop.h"
 #include "web/PageMainWindow.h"
 #include "web/PageShelf.h"
@@ -58,6 +59,7 @@ int main() {
   PageDigitDialog& dialog = window.dialog();
   SharePanel panel(session, loop);
   PageShelf shelf;
+  LeaguePanel league(session, loop);
   // Recording: every display call as one line, in valdrim-sim's --trace format.
   RecordLines recordLines;
   session.Attach(window, &panel, &shelf, page::Recording() ? &recordLines : nullptr);
@@ -99,6 +101,9 @@ int main() {
         break;
       case page::InputKind::ShareRun:
         panel.Share(ShareWhat::Run);
+        break;
+      case page::InputKind::League:
+        league.Ask(input.text);
         break;
       case page::InputKind::BoxYes:
       case page::InputKind::BoxNo:

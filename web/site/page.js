@@ -6,6 +6,7 @@ import { DigitDialog } from './digit-dialog.js';
 import { engineImports } from './engine-imports.js';
 import { InputQueue } from './input-queue.js';
 import { Input } from './input.js';
+import { LeagueView } from './league.js';
 import { MainWindow } from './main-window.js';
 import { MessageBoxes } from './message-box.js';
 import { NextFrame } from './next-frame.js';
@@ -74,7 +75,7 @@ const mainWindow = new MainWindow({
   queue,
   timer,
   nextFrame: new NextFrame(),
-  takesKeys: (target) => !dialog.open && !boxes.open && !share.holds(target),
+  takesKeys: (target) => !dialog.open && !boxes.open && !share.holds(target) && !league.holds(target),
 });
 const share = new SharePanel({ queue, mainWindow: mainWindow.window, dialog: dialog.dialog, digitBoxes: dialog.boxes });
 for (const [id, left, top, width, height] of pageData.places) place(document.getElementById(id), left, top, width, height);
@@ -97,6 +98,8 @@ addEventListener('resize', fitted);
 for (const query of ['(pointer: coarse)', '(orientation: landscape)']) matchMedia(query).addEventListener('change', fitted);
 
 const imports = engineImports({ queue, timer, sheets, mainWindow, dialog, boxes, share, fitted, failed });
+const league = new LeagueView({ queue, panel: share.panel });
+imports.league = league.imports;
 imports.sheetsDecoded.catch((error) => fail('picture', error));
 // What the tests read and stand in for: the recorded display calls, the
 // engine's imports (a test replaces one to watch or break it), the input
