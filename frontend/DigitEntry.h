@@ -79,6 +79,12 @@ class DigitEntry {
   // Closes now, or when the Random fill that is running has ended.
   void Close();
 
+  // The column as it stands, for what is asked of it before OK: the champion
+  // brought in since the showing, if any, and whether the column is greyed
+  // (the last battle's winner keeps its fighter, or a champion came in).
+  const std::optional<Champion>& Brought(int side) const { return brought_[side]; }
+  bool Greyed(int side) const { return !enabled_[side][0]; }
+
  private:
   static constexpr int kFillPasses = 10;
   static constexpr size_t kShortestCode = 2;

@@ -3,6 +3,9 @@
 // windows does, through the same DigitEntry.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "frontend/Session.h"
 #include "frontend/DigitEntry.h"
 #include "web/MessageLoop.h"
@@ -31,6 +34,10 @@ class PageDigitDialog : private DigitBoxes {
   void Paste(int side, int row, const std::string& text);
   // A kept champion comes in for side, as a pasted code brings one; a greyed column keeps its fighter.
   void BringChampion(int side, const Champion& champion) { entry_.BringChampion(side, champion); }
+  // The fighter the side's column stands for as it is, as ten digits or a
+  // champion's code: the champion brought in, the last battle's winner it keeps,
+  // or its boxes' digits; nothing while a box lacks a digit.
+  std::optional<std::string> ColumnFighter(int side);
 
  private:
   std::optional<int32_t> BoxValue(int side, int row) override;
@@ -40,6 +47,7 @@ class PageDigitDialog : private DigitBoxes {
   void ProcessMessages() override;
   void Hide() override;
 
+  const Session& session_;
   MessageLoop& loop_;
   DigitEntry entry_;
   bool open_ = false;

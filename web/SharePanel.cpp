@@ -24,6 +24,9 @@ std::string PanelTexts(Language language) {
       {"replayEnded", ShareText::ReplayEndedNext}, {"replayTitleEnded", ShareText::ReplayEnded},
       {"championCode", ShareText::ChampionCaption},
       {"panelToggle", ShareText::PanelToggle},
+      {"oddsAsk", ShareText::OddsAsk},             {"oddsCaption", ShareText::OddsCaption},
+      {"oddsWorking", ShareText::OddsWorking},     {"oddsSide", ShareText::OddsSide},
+      {"oddsBattles", ShareText::OddsBattles},
   };
   std::string json = "{";
   for (const auto& [name, text] : named) {

@@ -10,6 +10,7 @@
 #include "frontend/TraceDisplay.h"
 #include "web/MessageLoop.h"
 #include "web/PageMainWindow.h"
+#include "web/PageOdds.h"
 #include "web/PageShelf.h"
 #include "web/SharePage.h"
 #include "web/SharePanel.h"
@@ -58,6 +59,7 @@ int main() {
   PageDigitDialog& dialog = window.dialog();
   SharePanel panel(session, loop);
   PageShelf shelf;
+  const PageOdds odds(session);
   // Recording: every display call as one line, in valdrim-sim's --trace format.
   RecordLines recordLines;
   session.Attach(window, &panel, &shelf, page::Recording() ? &recordLines : nullptr);
@@ -99,6 +101,9 @@ int main() {
         break;
       case page::InputKind::ShareRun:
         panel.Share(ShareWhat::Run);
+        break;
+      case page::InputKind::Odds:
+        odds.AskOf(dialog);
         break;
       case page::InputKind::BoxYes:
       case page::InputKind::BoxNo:
