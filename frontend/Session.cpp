@@ -2,6 +2,7 @@
 
 #include "core/FighterLimits.h"
 #include "core/ForwardingDisplay.h"
+#include "frontend/ChallengeLink.h"
 #include "frontend/ChampionCode.h"
 #include "frontend/CodeRefusals.h"
 #include "frontend/ReplayCode.h"
@@ -19,11 +20,13 @@ class Session::Keeping final : public ForwardingDisplay {
 
   void DrawGrave(int side) override {
     session_.KeepWinner(OtherSide[side]);
+    if (session_.challenge_ == ChallengeState::Fighting) session_.challenge_ = ChallengeState::Fought;
     ForwardingDisplay::DrawGrave(side);
   }
   DigitAnswer AskDigits(const DigitQuestion& question) override {
     if (question.keptSide != kNobody) session_.KeepWinner(question.keptSide);
     const DigitAnswer answer = ForwardingDisplay::AskDigits(question);
+    session_.ChallengeAnswered(answer);
     for (int side = 0; side < 2; ++side) {
       if (answer.champions[side]) {
         session_.NewFighter(side, ChampionCode(*answer.champions[side]));
@@ -225,6 +228,29 @@ void Session::KeepWinner(int side) {
   keptAs_[side] = *code;
   shelf_->Write(kept_.Text());
   if (screen_) screen_->KeptChanged();
+}
+
+bool Session::Challenge(std::string_view codeOrLink) {
+  const std::optional<std::string> code = ChallengeCodeIn(codeOrLink);
+  ReadChampion read = ReadChampionCode(code.value_or(""));
+  if (read.problem != CodeProblem::None) {
+    if (screen_) {
+      screen_->ShowMessage(ChampionRefusal(language_, read.problem),
+                           ShareTextOf(language_, ShareText::ChallengeRefused));
+    }
+    return false;
+  }
+  challenger_ = read.champion;
+  return true;
+}
+
+void Session::ChallengeAnswered(const DigitAnswer& answer) {
+  if (challenger_) {
+    challenge_ = answer.champions[0] == challenger_ ? ChallengeState::Fighting : ChallengeState::None;
+    challenger_.reset();
+  } else {
+    challenge_ = ChallengeState::None;
+  }
 }
 
 void Session::NewFighter(int side, std::optional<std::string> code) { keptAs_[side] = code.value_or(""); }

@@ -138,6 +138,20 @@ class Session {
   // Said in a list of kept champions that has none: none kept yet, or keeping off.
   std::string EmptyKeptNote() const;
 
+  // --- Challenges
+
+  // A friend's champion stands for side One in the first digit dialog: a
+  // champion code, or a challenge's link (ChallengeLink.h). A text that does not
+  // read is refused with one message, and the game plays as always. After
+  // Attach, before the first Start.
+  bool Challenge(std::string_view codeOrLink);
+  // The challenger, until the first digit dialog has answered: a front end's
+  // dialog brings it into side One's column as it shows (DigitEntry::BringChampion).
+  const std::optional<Champion>& Challenger() const { return challenger_; }
+  // The challenger's battle has been won, and no other has begun: sharing it
+  // sends the challenge back.
+  bool ChallengeFought() const { return challenge_ == ChallengeState::Fought; }
+
   // --- Replays
 
   // Plays the code from its start in place of the game; a code that does not
@@ -153,6 +167,7 @@ class Session {
 
   class Keeping;
   class Pause;
+  enum class ChallengeState { None, Fighting, Fought };
 
   // Connects the game to the display: through the keeping layer in play, through
   // the replay's layers when there is one.
@@ -165,6 +180,8 @@ class Session {
   void KeepWinner(int side);
   // The side's fighter is new (built, or brought in as a code).
   void NewFighter(int side, std::optional<std::string> code);
+  // The digit dialog has answered: the challenger's battle begins, or none.
+  void ChallengeAnswered(const DigitAnswer& answer);
 
   Clock& clock_;
   Language language_;
@@ -189,6 +206,8 @@ class Session {
   int lastWinnerSide_ = kNobody;
   // For each side, the kept entry that is its fighter's latest state, if any.
   std::array<std::string, 2> keptAs_;
+  std::optional<Champion> challenger_;
+  ChallengeState challenge_ = ChallengeState::None;
 };
 
 }  // namespace vald

@@ -24,6 +24,7 @@ test=(
   desktop-file-utils     # desktop-file-validate, for the install-tree test
   appstream              # appstreamcli validate, for the install-tree test
   groff-base             # groff, to check the manual pages
+  ccache                 # compiles each source once across builds and clones
 )
 wasm=(
   emscripten             # the WebAssembly build of the engine

@@ -46,13 +46,10 @@ const std::array<std::array<const char*, 2>, kTexts> kShareTexts = {{
     {"Keeping champions is off", "保存冠軍已關閉"},
     {"Paste a digit, up to ten digits, or a champion code.", "請貼上數字、最多十個數字或冠軍代碼。"},
     {"Replay ended. Start begins a game of your own.", "重播結束。按「開始」進行你自己的遊戲。"},
-    {"Who would win?", "誰會贏？"},
-    {"Odds", "勝率"},
-    {"Playing %1 battles...", "正在進行 %1 場戰鬥……"},
-    {"%1 wins %2 (95% interval %3 to %4)", "%1 勝 %2（95% 區間 %3 至 %4）"},
-    {"%1 battles, %2 actions on average", "%1 場戰鬥，平均 %2 個動作"},
-    {"Every open box needs a digit first.", "請先在每個可填的格子填入數字。"},
-    {"No battle yet", "尚無戰鬥"},
+    {"Challenge a friend", "挑戰朋友"},
+    {"The challenge was copied: whoever opens it fights this champion.", "挑戰已複製：開啟的人將與這位冠軍對戰。"},
+    {"Challenge", "挑戰"},
+    {"The challenge is fought. Share this battle to send it back.", "挑戰已分出勝負。分享這場戰鬥即可回傳給對方。"},
 }};
 
 }  // namespace

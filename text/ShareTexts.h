@@ -38,13 +38,10 @@ enum class ShareText {
   KeepingOff,             // said in the kept list when keeping is off
   NotDigitsOrCode,        // a pasted text that is neither a digit, a row of digits nor a code
   ReplayEndedNext,        // said as a replay ends: what Start does now
-  OddsAsk,                // the button that plays many battles of the two fighters to show who would win
-  OddsCaption,            // the caption of the odds' answer
-  OddsWorking,            // said while the battles are played: %1 their number
-  OddsSide,               // "%1 wins %2 (95% interval %3 to %4)": the side, its share of wins and the interval's bounds
-  OddsBattles,            // "%1 battles, %2 actions on average"
-  OddsNeedDigits,         // a column of the digit dialog lacks a digit
-  OddsNoBattle,           // no battle has begun
+  Challenge,              // the menu item or button that makes a champion a challenge
+  ChallengeCopied,        // said once a challenge's link is on the clipboard
+  ChallengeRefused,       // the caption of a challenge whose code does not read
+  ChallengeShareBack,     // said as a challenge's battle ends: how to send it back
   Count,
 };
 

@@ -19,7 +19,8 @@ EM_JS(int, web_odds_side, (int side, char* buffer, int size), {
 });
 EM_JS(double, web_odds_battles, (), { return Module.odds.battles; });
 // The answer, as Module.odds.answer: the tally in integers, and each side's share
-// of wins with its 95% interval.
+// of wins with its 95% interval. The page words it (odds.js): the wording's
+// formatting would weigh more in this module than in the page's script.
 EM_JS(void, web_odds_answer,
       (double battles, double actions, double wins0, double share0, double low0, double high0, double wins1,
        double share1, double low1, double high1),

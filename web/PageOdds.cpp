@@ -6,7 +6,7 @@
 
 #include "core/FighterLimits.h"
 #include "frontend/ChampionCode.h"
-#include "text/ShareTexts.h"
+#include "text/OddsTexts.h"
 #include "web/OddsPage.h"
 
 namespace vald {
@@ -23,7 +23,7 @@ void PageOdds::AskColumns(PageDigitDialog& dialog) const {
   const std::optional<std::string> one = dialog.ColumnFighter(0);
   const std::optional<std::string> two = dialog.ColumnFighter(1);
   if (!one || !two) {
-    page::ShowOddsNote(ShareTextOf(session_.language(), ShareText::OddsNeedDigits));
+    page::ShowOddsNote(OddsTextOf(session_.language(), OddsText::NeedsDigits));
     return;
   }
   page::AskOdds(*one, *two);
@@ -32,7 +32,7 @@ void PageOdds::AskColumns(PageDigitDialog& dialog) const {
 void PageOdds::AskBattle() const {
   const RunRecorder& record = session_.game().record();
   if (!record.BattleBegun()) {
-    page::ShowOddsNote(ShareTextOf(session_.language(), ShareText::OddsNoBattle));
+    page::ShowOddsNote(OddsTextOf(session_.language(), OddsText::NoBattle));
     return;
   }
   // Both fighters as the battle began: champions, as they stood ready.
@@ -40,7 +40,7 @@ void PageOdds::AskBattle() const {
   std::array<std::string, 2> codes;
   for (int side = 0; side < 2; ++side) {
     if (!RulesCanProduce(ready.Fighters[side], ready.BornFrom[side])) {
-      page::ShowOddsNote(ShareTextOf(session_.language(), ShareText::OddsNoBattle));
+      page::ShowOddsNote(OddsTextOf(session_.language(), OddsText::NoBattle));
       return;
     }
     codes[side] = ChampionCode({ready.Fighters[side], ready.BornFrom[side]});

@@ -5,6 +5,7 @@
 #include "frontend/ChampionCode.h"
 #include "frontend/JsonString.h"
 #include "frontend/KeptEntryLabel.h"
+#include "text/OddsTexts.h"
 #include "text/ShareTexts.h"
 #include "web/SharePage.h"
 
@@ -24,15 +25,20 @@ std::string PanelTexts(Language language) {
       {"replayEnded", ShareText::ReplayEndedNext}, {"replayTitleEnded", ShareText::ReplayEnded},
       {"championCode", ShareText::ChampionCaption},
       {"panelToggle", ShareText::PanelToggle},
-      {"oddsAsk", ShareText::OddsAsk},             {"oddsCaption", ShareText::OddsCaption},
-      {"oddsWorking", ShareText::OddsWorking},     {"oddsSide", ShareText::OddsSide},
-      {"oddsBattles", ShareText::OddsBattles},
   };
   std::string json = "{";
   for (const auto& [name, text] : named) {
     if (json.size() > 1) json += ",";
     json += JsonString(name) + ":" + JsonString(ShareTextOf(language, text));
   }
+  const std::pair<const char*, OddsText> odds[] = {
+      {"oddsAsk", OddsText::Odds},
+      {"oddsCaption", OddsText::Caption},
+      {"oddsWorking", OddsText::Working},
+      {"oddsSideWins", OddsText::SideWins},
+      {"oddsBattles", OddsText::Battles},
+  };
+  for (const auto& [name, text] : odds) json += "," + JsonString(name) + ":" + JsonString(OddsTextOf(language, text));
   return json + "}";
 }
 

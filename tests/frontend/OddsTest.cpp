@@ -11,6 +11,7 @@
 #include "../SessionBattle.h"
 #include "frontend/ChampionCode.h"
 #include "frontend/Odds.h"
+#include "frontend/OddsWording.h"
 #include "frontend/OddsArena.h"
 #include "frontend/WilsonInterval.h"
 
@@ -173,6 +174,24 @@ TEST(Odds, WilsonIntervalAtItsEdges) {
       EXPECT_EQ(s.high, 1.0);
     }
   }
+}
+
+}  // namespace
+}  // namespace vald
+
+namespace vald {
+namespace {
+
+// The wording shows the Wilson interval rounded to tenths, in both languages;
+// a share's own % sign is never taken for a place to fill.
+TEST(OddsWording, SaysEachSidesShareWithItsIntervalAndTheBattles) {
+  const OddsTally tally{10, {7, 3}, 255};
+  EXPECT_EQ(OddsWording(Language::English, tally),
+            (std::vector<std::string>{"Side 1 wins 70.0% (95%: 39.7% to 89.2%)",
+                                      "Side 2 wins 30.0% (95%: 10.8% to 60.3%)", "10 battles, 25.5 actions on average"}));
+  EXPECT_EQ(OddsWording(Language::Chinese, {1, {0, 1}, 40}),
+            (std::vector<std::string>{"1 方勝率 0.0%（95% 區間：0.0% 至 79.3%）", "2 方勝率 100.0%（95% 區間：20.7% 至 100.0%）",
+                                      "1 場戰鬥，平均 40.0 個行動"}));
 }
 
 }  // namespace

@@ -12,16 +12,12 @@ const kBattles = 10000;
 // After a column has changed, its odds are asked again once the boxes have
 // stood this long: a Random fill changes every box many times.
 const kSettleMs = 300;
-// The dialog's own names of the sides.
-const kSides = ['One', 'Two'];
 
 // The number of battles: 10,000, or the test address's ?odds=N.
 function battlesAsked(search) {
   const text = new URLSearchParams(search).get('odds');
   return text !== null && /^[1-9]\d{0,8}$/.test(text) ? Number(text) : kBattles;
 }
-
-const percent = (share) => `${(100 * share).toFixed(2)}%`;
 
 export class Odds {
   // queue: the engine's input; dialog: the digit dialog (digit-dialog.js);
@@ -76,7 +72,7 @@ export class Odds {
     const id = ++this.lastId;
     this.running = { id, sides };
     this.events.push({ kind: 'asked', id, sides });
-    this.show([this.texts.oddsWorking.replace('%1', String(this.battles))]);
+    this.show([this.texts.oddsWorking]);
     this.workerFor().postMessage({ id, sides, battles: this.battles });
   }
 
@@ -99,10 +95,19 @@ export class Odds {
     const { sides } = this.running;
     this.running = null;
     this.events.push({ kind: 'answered', id, sides, answer, ms });
-    const lines = answer.sides.map(({ share, low, high }, side) => this.texts.oddsSide.replace('%1', kSides[side])
-      .replace('%2', percent(share)).replace('%3', percent(low)).replace('%4', percent(high)));
-    lines.push(this.texts.oddsBattles.replace('%1', String(answer.battles)).replace('%2', (answer.actions / answer.battles).toFixed(2)));
-    this.show(lines);
+    this.show(this.said(answer));
+  }
+
+  // The answer as the windows word it (frontend/OddsWording.h): a line for each
+  // side, its share of wins and the interval's bounds in percent to a tenth, then
+  // the battles and their mean length.
+  said({ battles, actions, sides }) {
+    const fill = (pattern, values) => pattern.replace(/%(\d)/g, (whole, n) => values[n - 1] ?? whole);
+    const percent = (share) => `${(100 * share).toFixed(1)}%`;
+    return [
+      ...sides.map(({ share, low, high }, side) => fill(this.texts.oddsSideWins, [side + 1, percent(share), percent(low), percent(high)])),
+      fill(this.texts.oddsBattles, [battles, (actions / battles).toFixed(1)]),
+    ];
   }
 
   cancel() {

@@ -48,7 +48,34 @@ function assertSameOdds(answered, battles) {
   return expected;
 }
 
-const percent = (share) => `${(100 * share).toFixed(2)}%`;
+// The odds as shown: a line for each side, its share of wins and the interval's
+// bounds in percent to a tenth, then the battles and their mean length; the
+// numbers those of the simulator's answer.
+function assertSaid(shown, expected, { side, battles }) {
+  const lines = shown.split('\n');
+  assert.equal(lines.length, 3, shown);
+  expected.sides.forEach((wanted, index) => {
+    const match = side(index + 1).exec(lines[index]);
+    assert.ok(match, lines[index]);
+    match.slice(1).map(Number).forEach((said, at) => {
+      const share = wanted[['share', 'low', 'high'][at]];
+      assert.ok(Math.abs(said - 100 * share) <= 0.05 + 1e-9, `${lines[index]}: ${share}`);
+    });
+  });
+  const match = battles.exec(lines[2]);
+  assert.ok(match, lines[2]);
+  assert.equal(Number(match[1]), expected.battles);
+  assert.ok(Math.abs(Number(match[2]) - expected.meanActions) <= 0.05 + 1e-9, lines[2]);
+}
+
+const kEnglish = {
+  side: (n) => new RegExp(`^Side ${n} wins (\\d+\\.\\d)% \\(95%: (\\d+\\.\\d)% to (\\d+\\.\\d)%\\)$`),
+  battles: /^(\d+) battles, (\d+\.\d) actions on average$/,
+};
+const kChinese = {
+  side: (n) => new RegExp(`^${n} 方勝率 (\\d+\\.\\d)%（95% 區間：(\\d+\\.\\d)% 至 (\\d+\\.\\d)%）$`),
+  battles: /^(\d+) 場戰鬥，平均 (\d+\.\d) 個行動$/,
+};
 
 describe('odds of the digit dialog\'s columns', () => {
   test('typed digits, a pasted champion and a kept winner give the odds valdrim-sim --odds gives; the dialog looks as before until asked', kTimeout, () => withClipboardBrowser(laptopScreen, async (context) => {
@@ -64,13 +91,7 @@ describe('odds of the digit dialog\'s columns', () => {
     await page.locator('#dialog-odds').click();
     const typed = await answerAfter(page, 0);
     assert.deepEqual(typed.sides, ['0123456789', '9876543210']);
-    const expected = assertSameOdds(typed, battles);
-    const [one, two] = expected.sides;
-    assert.equal(await page.locator('#odds-answer').innerText(), [
-      `One wins ${percent(one.share)} (95% interval ${percent(one.low)} to ${percent(one.high)})`,
-      `Two wins ${percent(two.share)} (95% interval ${percent(two.low)} to ${percent(two.high)})`,
-      `${battles} battles, ${expected.meanActions.toFixed(2)} actions on average`,
-    ].join('\n'));
+    assertSaid(await page.locator('#odds-answer').innerText(), assertSameOdds(typed, battles), kEnglish);
 
     // A champion pasted into side One: its odds are played again as the column changes.
     const code = championCode(['5555555555', '1111111111']);
@@ -104,7 +125,7 @@ describe('odds of the digit dialog\'s columns', () => {
     await digitBox(page, 1, 4).fill('');
     await page.locator('#dialog-odds').click();
     await page.waitForFunction(() => document.getElementById('odds-answer').textContent !== '');
-    assert.equal(await page.locator('#odds-answer').textContent(), '請先在每個可填的格子填入數字。');
+    assert.equal(await page.locator('#odds-answer').textContent(), '兩方都需要十個數字。');
     assert.deepEqual(await events(page), []);
   }));
 });
@@ -119,7 +140,7 @@ describe('cancelling', () => {
     await typeDigits(page, 1, '9999999999');
     await page.locator('#dialog-odds').click();
     await page.waitForFunction(() => window.valdrim.odds.events.length === 1);
-    assert.match(await page.locator('#odds-answer').textContent(), /^Playing 100000000 battles/);
+    assert.equal(await page.locator('#odds-answer').textContent(), 'Working out the odds...');
 
     await digitBox(page, 1, 0).fill('1');
     await page.waitForFunction(() => window.valdrim.odds.events.length === 3, null, { timeout: 10_000 });
@@ -165,11 +186,8 @@ describe('odds of the battle on screen', () => {
     const answered = answers.at(-1);
     answered.sides.forEach((side) => assert.match(side, /^C/, 'both fighters as they stood ready'));
     const odds = assertSameOdds(answered, battles);
-    const [one, two] = odds.sides;
-    assert.ok((await page.evaluate(() => window.shownOdds)).includes([
-      `One 勝 ${percent(one.share)}（95% 區間 ${percent(one.low)} 至 ${percent(one.high)}）`,
-      `Two 勝 ${percent(two.share)}（95% 區間 ${percent(two.low)} 至 ${percent(two.high)}）`,
-      `${battles} 場戰鬥，平均 ${odds.meanActions.toFixed(2)} 個動作`,
-    ].join('\n')), 'the last answer, shown in Chinese');
+    // The last answer shown is the last one played.
+    const shown = (await page.evaluate(() => window.shownOdds)).filter((text) => text.split('\n').length === 3);
+    assertSaid(shown.at(-1), odds, kChinese);
   }));
 });
