@@ -16,6 +16,8 @@ PageDigitDialog::PageDigitDialog(Session& session, MessageLoop& loop)
 
 DigitAnswer PageDigitDialog::Ask(const DigitQuestion& question) {
   entry_.Show(question);
+  // A friend's challenge stands for side One in the first dialog, greyed.
+  if (const std::optional<Champion>& challenger = session_.Challenger()) entry_.BringChampion(0, *challenger);
   open_ = true;
   page::ShowDialog();
   loop_.RunUntil([this] { return !open_; });

@@ -1,7 +1,9 @@
 #include "web/SharePanel.h"
 
 #include <utility>
+#include <vector>
 
+#include "frontend/ChallengeLink.h"
 #include "frontend/ChampionCode.h"
 #include "frontend/JsonString.h"
 #include "frontend/KeptEntryLabel.h"
@@ -25,6 +27,7 @@ std::string PanelTexts(Language language) {
       {"replayEnded", ShareText::ReplayEndedNext}, {"replayTitleEnded", ShareText::ReplayEnded},
       {"championCode", ShareText::ChampionCaption},
       {"panelToggle", ShareText::PanelToggle},
+      {"challenge", ShareText::Challenge},         {"challengeCopied", ShareText::ChallengeCopied},
   };
   std::string json = "{";
   for (const auto& [name, text] : named) {
@@ -57,6 +60,13 @@ void SharePanel::Share(ShareWhat what) const {
   }
 }
 
+void SharePanel::Challenge(int index) const {
+  const std::vector<KeptChampion>& kept = session_.Kept().Entries();
+  std::optional<std::string> code = session_.LastWinnerCode();
+  if (index >= 0) code = static_cast<size_t>(index) < kept.size() ? std::optional(kept[static_cast<size_t>(index)].code) : std::nullopt;
+  if (code) page::ShowChallenge(*code, ChallengeLink(page::PageBase(), *code));
+}
+
 void SharePanel::BringBack(PageDigitDialog& dialog, int side, int index) const {
   if (index < 0) return;
   if (const std::optional<Champion> champion = session_.KeptChampion(static_cast<size_t>(index))) {
@@ -76,6 +86,7 @@ void SharePanel::KeptChanged() {
 
 void SharePanel::WinnerChanged() {
   if (session_.LastWinnerCode()) page::ShowWinner(session_.LastWinnerSide(), *session_.LastWinnerCode());
+  page::ShowShareBack(session_.ChallengeFought() ? ShareTextOf(session_.language(), ShareText::ChallengeShareBack) : "");
 }
 
 void SharePanel::ReplayChanged() {

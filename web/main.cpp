@@ -63,8 +63,13 @@ int main() {
   // Recording: every display call as one line, in valdrim-sim's --trace format.
   RecordLines recordLines;
   session.Attach(window, &panel, &shelf, page::Recording() ? &recordLines : nullptr);
-  // A replay the address asks for; one that does not read is refused, and the game plays as usual.
-  if (const std::string code = page::ReplayAsked(); !code.empty()) session.PlayReplay(code);
+  // A replay the address asks for, or a challenge; one that does not read is
+  // refused, and the game plays as usual.
+  if (const std::string code = page::ReplayAsked(); !code.empty()) {
+    session.PlayReplay(code);
+  } else if (const std::string challenge = page::ChallengeAsked(); !challenge.empty()) {
+    session.Challenge(challenge);
+  }
 
   loop.SetHandler([&](const page::Input& input) {
     // Only the topmost of the main window, the dialog and a box takes input; the
@@ -101,6 +106,9 @@ int main() {
         break;
       case page::InputKind::ShareRun:
         panel.Share(ShareWhat::Run);
+        break;
+      case page::InputKind::Challenge:
+        panel.Challenge(input.row);
         break;
       case page::InputKind::Odds:
         odds.AskOf(dialog);

@@ -165,6 +165,14 @@ export function engineImports({ queue, timer, sheets, mainWindow: main, dialog, 
       showShared: (code) => share.showShared(code),
       // page::ShowShareNote(text)
       showNote: (text) => share.showNote(text),
+      // page::ShowChallenge(code, link)
+      showChallenge: (code, link) => share.showChallenge(code, link),
+      // page::ShowShareBack(text)
+      showShareBack: (text) => share.showShareBack(text),
+      // page::PageBase()
+      pageBase: () => `${location.origin}${location.pathname}`,
+      // page::ChallengeAsked(): the address's fragment where it holds a challenge, empty for none.
+      challengeAsked: () => (location.hash.includes('challenge=') ? location.hash : ''),
       // page::ReplayAsked(): the code of ?replay=, empty for none.
       replayAsked: () => new URLSearchParams(location.search).get('replay') ?? '',
       // page::ShowReplay(shown): 0 the player's own game, 1 a replay playing or paused, 2 one ended.
