@@ -143,6 +143,30 @@ TEST(DigitEntryChampion, ComesInWithOKForAnOpenColumn) {
   EXPECT_TRUE(boxes.errors.empty());
 }
 
+// Before OK, the columns say what they stand for: greyed for the kept winner and
+// for a champion brought in, who is there to be read until the next showing.
+TEST(DigitEntryChampion, TheColumnsSayWhatTheyStandForBeforeOK) {
+  BoxTexts boxes;
+  DigitEntry entry(kNoRolls, boxes, Language::English);
+  const Champion champion = test::NewChampion();
+
+  entry.Show({DigitTable{}, 1});
+  EXPECT_FALSE(entry.Greyed(0));
+  EXPECT_TRUE(entry.Greyed(1));
+  EXPECT_FALSE(entry.Brought(0));
+  EXPECT_FALSE(entry.BringChampion(1, champion));  // the kept winner's column
+  EXPECT_FALSE(entry.Brought(1));
+  EXPECT_TRUE(entry.BringChampion(0, champion));
+  EXPECT_TRUE(entry.Greyed(0));
+  EXPECT_EQ(entry.Brought(0), champion);
+
+  entry.Show({DigitTable{}, kNobody});
+  for (int side = 0; side < 2; ++side) {
+    EXPECT_FALSE(entry.Greyed(side));
+    EXPECT_FALSE(entry.Brought(side));
+  }
+}
+
 TEST(DigitEntryChampion, ACodeThatDoesNotReadChangesNothingAndSaysWhy) {
   BoxTexts boxes;
   DigitEntry entry(kNoRolls, boxes, Language::English);
