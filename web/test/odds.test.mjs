@@ -178,6 +178,8 @@ describe('odds of the battle on screen', () => {
     await playBattles(page, run);
     await page.waitForFunction((length) => window.valdrim.recorded.length > length, expected.length, { timeout: 60_000 });
     await page.evaluate(() => clearInterval(window.asking));
+    // The last odds asked for answered or cancelled: nothing more comes.
+    await page.waitForFunction(() => window.valdrim.odds.running === null, null, { timeout: 60_000 });
     const actual = await recorded(page);
     for (let line = 0; line < expected.length; ++line) assert.equal(actual[line], expected[line], `line ${line + 1}`);
 
