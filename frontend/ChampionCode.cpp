@@ -1,28 +1,12 @@
 #include "frontend/ChampionCode.h"
 
+#include "frontend/ChampionFields.h"
 #include "frontend/CodeFields.h"
 
 namespace vald {
 namespace {
 
 constexpr int kVersion = 1;
-constexpr int kClassBits = 4;
-constexpr int kVitalBits = 10;      // up to 1023, above the cap of 1000
-constexpr int kAttributeBits = 8;   // up to 255, the cap
-constexpr uint32_t kMostStat = 0x7FFFFFFF;
-
-// The champion's fields, in the order the code holds them.
-template <typename Io>
-void ChampionFields(Io& io, Champion& c) {
-  TFighter& f = c.fighter;
-  io.Fixed(f.Class, kClassBits, 1u << kClassBits);
-  io.Count(f.Level, kMostStat);
-  for (int32_t* vital : {&f.HP, &f.MaxHP, &f.MP, &f.MaxMP}) io.Fixed(*vital, kVitalBits, 1u << kVitalBits);
-  for (int n = kMight; n <= kLuck; ++n) io.Fixed(f[n], kAttributeBits, 1u << kAttributeBits);
-  io.Count(f.Exp, kMostStat);
-  io.Count(f.NextExp, kMostStat);
-  io.Column(c.digits);
-}
 
 }  // namespace
 

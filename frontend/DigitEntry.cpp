@@ -15,6 +15,7 @@ DigitEntry::DigitEntry(RollDigit rollDigit, DigitBoxes& boxes, Language language
 void DigitEntry::Show(const DigitQuestion& question) {
   answer_ = {question.digits, {}};
   brought_ = {};
+  keptSide_ = question.keptSide;
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < kRows; ++row) {
       boxes_.SetBoxText(side, row, std::to_string(answer_.digits[side][row]));
@@ -84,6 +85,21 @@ bool DigitEntry::BringChampion(int side, const Champion& champion) {
   }
   brought_[side] = champion;
   return true;
+}
+
+std::optional<FighterEntry> DigitEntry::Column(int side, const std::optional<Champion>& kept) {
+  if (brought_[side]) return FighterEntry{brought_[side]->digits, brought_[side]};
+  if (side == keptSide_) {
+    if (!kept) return std::nullopt;
+    return FighterEntry{kept->digits, kept};
+  }
+  FighterEntry entry;
+  for (int row = 0; row < kRows; ++row) {
+    const std::optional<int32_t> value = boxes_.BoxValue(side, row);
+    if (!value || *value < 0 || *value > 9) return std::nullopt;
+    entry.digits[row] = *value;
+  }
+  return entry;
 }
 
 void DigitEntry::Refuse(const std::string& text) {

@@ -13,6 +13,7 @@
 
 #include "core/Display.h"
 #include "frontend/ChampionCode.h"
+#include "frontend/FighterEntry.h"
 #include "text/Language.h"
 
 namespace vald {
@@ -79,11 +80,12 @@ class DigitEntry {
   // Closes now, or when the Random fill that is running has ended.
   void Close();
 
-  // The column as it stands, for what is asked of it before OK: the champion
-  // brought in since the showing, if any, and whether the column is greyed
-  // (the last battle's winner keeps its fighter, or a champion came in).
-  const std::optional<Champion>& Brought(int side) const { return brought_[side]; }
-  bool Greyed(int side) const { return !enabled_[side][0]; }
+  // The side's fighter as its column stands: the champion brought in, the last
+  // battle's winner (kept: that fighter as it stands now), or the digits typed.
+  // Nothing while one of its open boxes holds no digit 0 to 9.
+  std::optional<FighterEntry> Column(int side, const std::optional<Champion>& kept);
+  // The side whose column the showing greyed for the last battle's winner, or kNobody.
+  int KeptSide() const { return keptSide_; }
 
  private:
   static constexpr int kFillPasses = 10;
@@ -101,6 +103,7 @@ class DigitEntry {
   std::array<std::optional<Champion>, 2> brought_;
   // As the last showing left the boxes: the winner's column greyed.
   std::array<std::array<bool, kRows>, 2> enabled_{};
+  int keptSide_ = kNobody;
   int runningFills_ = 0;
   bool closeAsked_ = false;
 };

@@ -9,11 +9,11 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <optional>
 
 #include "frontend/FighterEntry.h"
+#include "frontend/OddsProgress.h"
 
 namespace vald {
 
@@ -30,20 +30,6 @@ struct OddsTally {
   uint64_t actions = 0;
 
   bool operator==(const OddsTally&) const = default;
-};
-
-// Shared between the thread that asks and the workers: the battles played so far,
-// and a request to stop, which the workers see between battles.
-class OddsProgress {
- public:
-  void Cancel() { cancelled_.store(true, std::memory_order_relaxed); }
-  bool Cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
-  uint64_t Done() const { return done_.load(std::memory_order_relaxed); }
-  void Add(uint64_t battles) { done_.fetch_add(battles, std::memory_order_relaxed); }
-
- private:
-  std::atomic<bool> cancelled_{false};
-  std::atomic<uint64_t> done_{0};
 };
 
 // One worker for each core when threads is 0; with 1, the calling thread alone

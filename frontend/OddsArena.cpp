@@ -12,16 +12,19 @@ class HeldClock final : public Clock {
   uint32_t reading = 0;
 };
 
-// Shows nothing; counts the actions, and takes the battle's end from the rules'
-// question for new digits, whose kept column is the winner's.
+// Shows nothing; counts the actions and the rules' questions, and takes the
+// battle's end from the rules' question for new digits, whose kept column is the
+// winner's.
 class QuietDisplay final : public Display {
  public:
   void Begin() {
     actions_ = 0;
+    questions_ = 0;
     winner_ = kNobody;
   }
   bool Ended() const { return winner_ != kNobody; }
   BattleOutcome Outcome() const { return {winner_, actions_}; }
+  uint32_t Questions() const { return questions_; }
 
   void SetFighterLeft(int, int) override {}
   void DrawFighter(int, int, int) override {}
@@ -32,16 +35,22 @@ class QuietDisplay final : public Display {
   void SetValueLabel(int, int, const std::string&) override {}
   void SetStartCaption(const std::string&) override {}
   void SetTimerOn(bool) override {}
-  void ProcessMessages() override {}
+  void ProcessMessages() override { Asked(); }
   // The next battle starts afresh in Play: the answer only lets the tick end.
   DigitAnswer AskDigits(const DigitQuestion& question) override {
     if (winner_ == kNobody) winner_ = question.keptSide;
     return {question.digits, {}};
   }
-  void MessageBox(const std::string&, const std::string&) override {}
+  void MessageBox(const std::string&, const std::string&) override { Asked(); }
 
  private:
+  // Up to the digit dialog, where a replay of the battle ends.
+  void Asked() {
+    if (winner_ == kNobody) ++questions_;
+  }
+
   uint32_t actions_ = 0;
+  uint32_t questions_ = 0;
   int winner_ = kNobody;
 };
 
@@ -60,8 +69,7 @@ OddsArena::OddsArena() : arena_(std::make_unique<Arena>()) {}
 
 OddsArena::~OddsArena() = default;
 
-BattleOutcome OddsArena::Play(const std::array<FighterEntry, 2>& sides, const BattleDraw& draw) {
-  Game& game = arena_->game;
+RunSnapshot BattleStart(const std::array<FighterEntry, 2>& sides, const BattleDraw& draw) {
   RunSnapshot ready;
   ready.generatorState = draw.generatorState;
   for (int side = 0; side < 2; ++side) {
@@ -69,7 +77,14 @@ BattleOutcome OddsArena::Play(const std::array<FighterEntry, 2>& sides, const Ba
     ready.state.BornFrom[side] = sides[side].digits;
     if (sides[side].champion) ready.state.Fighters[side] = sides[side].champion->fighter;
   }
-  game.Restore(ready);
+  return ready;
+}
+
+uint32_t OddsArena::Questions() const { return arena_->display.Questions(); }
+
+BattleOutcome OddsArena::Play(const std::array<FighterEntry, 2>& sides, const BattleDraw& draw) {
+  Game& game = arena_->game;
+  game.Restore(BattleStart(sides, draw));
   arena_->clock.reading = draw.clockReading;
   for (int side = 0; side < 2; ++side) {
     if (!sides[side].champion) game.BuildFighter(side);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/RunRecord.h"
 #include "frontend/FighterEntry.h"
 #include "frontend/OddsDraws.h"
 
@@ -32,10 +33,17 @@ class OddsArena {
   // reading; a champion stands as it is. With no side built, the battle starts
   // from the draw's generator state; else from where the last build left it.
   BattleOutcome Play(const std::array<FighterEntry, 2>& sides, const BattleDraw& draw);
+  // The questions the rules asked in the last battle (a tick's ProcessMessages,
+  // the boxes) before its digit dialog: where a replay of it ends.
+  uint32_t Questions() const;
 
  private:
   class Arena;
   std::unique_ptr<Arena> arena_;
 };
+
+// The game as Play sets it up, before it builds any side: where both sides are
+// champions, the state a replay of the battle starts from.
+RunSnapshot BattleStart(const std::array<FighterEntry, 2>& sides, const BattleDraw& draw);
 
 }  // namespace vald

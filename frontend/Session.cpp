@@ -19,8 +19,9 @@ class Session::Keeping final : public ForwardingDisplay {
   Keeping(Session& session, Display& below) : ForwardingDisplay(&below), session_(session) {}
 
   void DrawGrave(int side) override {
-    session_.KeepWinner(OtherSide[side]);
+    // Fought before the winner is kept, so that the screen told of the winner knows it.
     if (session_.challenge_ == ChallengeState::Fighting) session_.challenge_ = ChallengeState::Fought;
+    session_.KeepWinner(OtherSide[side]);
     ForwardingDisplay::DrawGrave(side);
   }
   DigitAnswer AskDigits(const DigitQuestion& question) override {

@@ -26,7 +26,8 @@
 // questions, which handle input as the rules' questions always do.
 //
 // Work over many battles lives beside the game here, on games of its own, away
-// from the thread that shows a battle: the odds of two fighters (Odds.h).
+// from the thread that shows a battle: the odds of two fighters (Odds.h), and
+// leagues (League.h).
 #pragma once
 
 #include <array>

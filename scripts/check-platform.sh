@@ -42,12 +42,14 @@ runs=(
   "--clock 12345678 --clock-step 1000 --battles 5000 3141592653 2718281828 1414213562 1732050807"
   "--clock 500 --clock-step 3 --battles 5000 --lang zh 0123456789 9876543210"
 )
-# Runs compared by their whole output: a summary, and odds (a champion against digits).
+# Runs compared by their whole output: a summary, odds (a champion against digits), and a league
+# with every battle's replay code.
 summaries=("--quiet --clock 1 --clock-step 1 --battles 100000 2468013579 9753102468")
-# The emulator that runs the ARM64 build hangs as a program starts a thread, and the odds start
-# one for each core.
+# The emulator that runs the ARM64 build hangs as a program starts a thread, and the odds and the
+# league start one for each core.
 [ "$platform" = arm64 ] ||
-  summaries+=("--json --battles 20000 --seed 36 --odds C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE 2468013579")
+  summaries+=("--json --battles 20000 --seed 36 --odds C106A-CAC7C-BM8G6-28E1D-C5GA0-EPYD2-MB3HE 2468013579"
+    "--json --codes --meetings 20 --seed 36 --league tests/sim/platform-league.txt")
 # The native traces are kept and written again only when the native program is newer than them,
 # so that every platform compares against the same files.
 reference=build/traces/native

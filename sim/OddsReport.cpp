@@ -1,21 +1,13 @@
 #include "OddsReport.h"
 
-#include <cstdio>
 #include <string>
 
+#include "FixedText.h"
 #include "frontend/JsonString.h"
 #include "frontend/WilsonInterval.h"
 
 namespace vald {
 namespace {
-
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
-std::string Percent(double share) { return Fixed(100 * share, 2) + '%'; }
 
 double MeanLength(const OddsTally& tally) {
   return static_cast<double>(tally.actions) / static_cast<double>(tally.battles);

@@ -14,6 +14,7 @@ const char kSimUsage[] =
     "                   [--codes] DIGITS DIGITS [DIGITS ...]\n"
     "       valdrim-sim [--lang en|zh] [--trace | --quiet] --replay CODE\n"
     "       valdrim-sim --odds A B [--battles N] [--seed S] [--json]\n"
+    "       valdrim-sim --league FILE|- [--meetings K] [--seed S] [--json | --csv] [--codes] [--lang en|zh]\n"
     "       valdrim-sim -h | --help | --version\n"
     "\n"
     "Runs Valdrim battles headless with the real rules.\n"
@@ -26,8 +27,15 @@ const char kSimUsage[] =
     "  --odds A B       how often each of two fighters (ten digits or a champion\n"
     "                   code each) beats the other, over many battles: each side's\n"
     "                   share of wins with its 95% interval, the mean length\n"
-    "  --seed S         the odds' random seed, 0 to 18446744073709551615 (default 0)\n"
-    "  --json           the odds as one JSON object\n"
+    "  --league FILE    a league of the entries in FILE ('-' for standard input),\n"
+    "                   one a line: [name:] CODE-or-DIGITS, 2 to 64 of them; every\n"
+    "                   pair meets K times: the standings, then the head-to-head;\n"
+    "                   with --codes, every battle and its replay code\n"
+    "  --meetings K     the battles of each pair of a league, 1 to 1000 (default 10)\n"
+    "  --seed S         the odds' or league's random seed, 0 to 18446744073709551615\n"
+    "                   (default 0)\n"
+    "  --json           the odds or the league as one JSON object\n"
+    "  --csv            the league as comma-separated values\n"
     "  --battles N      stop after the N-th battle has ended (default 1);\n"
     "                   with --odds, the battles played (default 10000)\n"
     "  --clock MS       first time-of-day reading in ms, 0 to 86399999 (default: real UTC time)\n"
@@ -76,6 +84,7 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
   bool battlesChosen = false;
   bool seedChosen = false;
   bool languageChosen = false;
+  bool meetingsChosen = false;
   auto fail = [&result](std::string message) {
     result.error = std::move(message) + " (see valdrim-sim --help)";
     return result;
@@ -90,9 +99,10 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
       arg.resize(equals);
     }
     const bool takesValue = arg == "--battles" || arg == "--clock" || arg == "--clock-step" || arg == "--lang" ||
-                            arg == "--replay" || arg == "--seed";
+                            arg == "--replay" || arg == "--seed" || arg == "--league" ||
+                            arg == "--meetings";
     const bool isFlag = arg == "--help" || arg == "-h" || arg == "--version" || arg == "--trace" || arg == "--quiet" ||
-                        arg == "--codes" || arg == "--json";
+                        arg == "--codes" || arg == "--json" || arg == "--csv";
     if (attached && isFlag) return fail("option " + arg + " takes no value");
     if (arg == "--help" || arg == "-h") {
       result.help = true;
@@ -108,6 +118,10 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
     }
     if (arg == "--json") {
       options.json = true;
+      continue;
+    }
+    if (arg == "--csv") {
+      options.csv = true;
       continue;
     }
     if (arg == "--odds") {
@@ -134,7 +148,16 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
     if (takesValue) {
       if (!attached && i + 1 >= args.size()) return fail("option " + arg + " needs a value");
       const std::string value = attached ? *attached : args[++i];
-      if (arg == "--replay") {
+      if (arg == "--league") {
+        if (options.league) return fail("--league is given twice");
+        if (value.empty()) return fail("--league takes a file's name or '-' for standard input");
+        options.league = value;
+      } else if (arg == "--meetings") {
+        const auto k = ParseNumber<uint32_t>(value, 1, kMostMeetings);
+        if (!k) return fail("--meetings takes a whole number from 1 to 1000, not " + Quoted(value));
+        options.meetings = *k;
+        meetingsChosen = true;
+      } else if (arg == "--replay") {
         const ReadReplay read = ReadReplayCode(value);
         if (read.problem != CodeProblem::None) {
           return fail("--replay takes a replay code; " + Quoted(value) + ' ' +
@@ -177,7 +200,17 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
     }
     options.digits.push_back(arg);
   }
-  if (options.odds) {
+  if (options.json && options.csv) return fail("--json and --csv exclude each other");
+  if (meetingsChosen && !options.league) return fail("--meetings goes with --league only");
+  if (options.csv && !options.league) return fail("--csv goes with --league only");
+  if (options.league) {
+    if (options.odds) return fail("--league and --odds exclude each other");
+    if (!options.digits.empty()) return fail("--league reads its entries from its file: no DIGITS with it");
+    if (options.replay) return fail("--league and --replay exclude each other");
+    if (outputChosen) return fail("--league prints its standings: no --trace or --quiet with it");
+    if (options.clock || options.clockStep != 0) return fail("--league draws its clock readings from --seed: no --clock with it");
+    if (battlesChosen) return fail("--league plays --meetings battles a pair: no --battles with it");
+  } else if (options.odds) {
     if (!options.digits.empty()) return fail("--odds plays its two fighters alone: no DIGITS with it");
     if (options.replay) return fail("--odds and --replay exclude each other");
     if (options.codes) return fail("--odds and --codes exclude each other");
@@ -186,7 +219,7 @@ ParsedArgs ParseSimArgs(const std::vector<std::string>& args) {
     if (languageChosen) return fail("--odds prints numbers only: no --lang with it");
     if (!battlesChosen) options.battles = kDefaultOddsBattles;
   } else if (options.json || seedChosen) {
-    return fail("--json and --seed go with --odds only");
+    return fail("--json and --seed go with --odds or --league only");
   } else if (options.replay) {
     if (!options.digits.empty()) return fail("--replay plays its code alone: no DIGITS with it");
     if (options.codes) return fail("--replay and --codes exclude each other");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/League.h"
 #include "text/Language.h"
 
 namespace vald {
@@ -30,8 +31,14 @@ struct SimOptions {
   // champion's code that reads, over battles battles (default 10,000) from seed.
   std::optional<std::array<std::string, 2>> odds;
   uint64_t seed = 0;
-  // The odds as one JSON object.
+  // The odds, or the league, as one JSON object.
   bool json = false;
+  // A league instead (--league FILE): its entries' file, or "-" for standard
+  // input; every pair meets meetings times. With codes, every battle's replay code.
+  std::optional<std::string> league;
+  uint32_t meetings = kDefaultMeetings;
+  // The league's standings as comma-separated values.
+  bool csv = false;
 };
 
 inline constexpr int kDefaultOddsBattles = 10'000;

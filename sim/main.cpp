@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LeagueReport.h"
 #include "OddsReport.h"
 #include "SimOptions.h"
 #include "Simulator.h"
@@ -22,6 +23,16 @@ int main(int argc, char** argv) {
   if (!parsed.options) {
     std::cerr << "valdrim-sim: " << parsed.error << '\n';
     return 2;
+  }
+  if (parsed.options->league) {
+    const vald::LeagueRead read = vald::ReadLeagueOf(*parsed.options, std::cin);
+    if (!read.question) {
+      std::cerr << "valdrim-sim: " << read.error << '\n';
+      return 1;
+    }
+    // Never cancelled: every battle comes back.
+    vald::WriteLeague(*parsed.options, *read.question, *vald::PlayLeague(*read.question), std::cout);
+    return 0;
   }
   if (parsed.options->odds) {
     vald::WriteOdds(*parsed.options, vald::PlayOddsOf(*parsed.options), std::cout);

@@ -1,6 +1,5 @@
 #include "web/PageDigitDialog.h"
 
-#include "frontend/ChampionCode.h"
 #include "web/BrowserPaste.h"
 #include "web/Page.h"
 #include "web/StrToInt.h"
@@ -26,18 +25,6 @@ DigitAnswer PageDigitDialog::Ask(const DigitQuestion& question) {
 
 void PageDigitDialog::Paste(int side, int row, const std::string& text) {
   if (entry_.Paste(side, row, text) == Pasted::AsUsual) SetBoxText(side, row, PastedIntoOneCharacterBox(text));
-}
-
-std::optional<std::string> PageDigitDialog::ColumnFighter(int side) {
-  if (const std::optional<Champion>& brought = entry_.Brought(side)) return ChampionCode(*brought);
-  if (entry_.Greyed(side)) return session_.ChampionCodeOf(side);
-  std::string digits;
-  for (int row = 0; row < DigitEntry::kRows; ++row) {
-    const std::optional<int32_t> value = BoxValue(side, row);
-    if (!value || *value < 0 || *value > 9) return std::nullopt;
-    digits += static_cast<char>('0' + *value);
-  }
-  return digits;
 }
 
 std::optional<int32_t> PageDigitDialog::BoxValue(int side, int row) { return StrToInt(page::DigitBoxText(side, row)); }

@@ -3,9 +3,6 @@
 // windows does, through the same DigitEntry.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "frontend/Session.h"
 #include "frontend/DigitEntry.h"
 #include "web/MessageLoop.h"
@@ -34,10 +31,8 @@ class PageDigitDialog : private DigitBoxes {
   void Paste(int side, int row, const std::string& text);
   // A kept champion comes in for side, as a pasted code brings one; a greyed column keeps its fighter.
   void BringChampion(int side, const Champion& champion) { entry_.BringChampion(side, champion); }
-  // The fighter the side's column stands for as it is, as ten digits or a
-  // champion's code: the champion brought in, the last battle's winner it keeps,
-  // or its boxes' digits; nothing while a box lacks a digit.
-  std::optional<std::string> ColumnFighter(int side);
+  // The columns as they stand, for the odds of the battle the dialog is about to start.
+  DigitEntry& entry() { return entry_; }
 
  private:
   std::optional<int32_t> BoxValue(int side, int row) override;

@@ -1,6 +1,7 @@
 // What the player's ask for odds is of: the digit dialog's columns as they
-// stand while it is open, otherwise the battle on screen, from its two fighters
-// as they stood ready. The battles are played away from the page's thread.
+// stand while it is open, otherwise the battle being fought, its two fighters
+// as they stand (OddsAsked.h, as the windows ask). The battles are played away
+// from the page's thread.
 #pragma once
 
 #include "frontend/Session.h"
@@ -15,9 +16,6 @@ class PageOdds {
   void AskOf(PageDigitDialog& dialog) const;
 
  private:
-  void AskColumns(PageDigitDialog& dialog) const;
-  void AskBattle() const;
-
   const Session& session_;
 };
 

@@ -10,36 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "BoxTexts.h"
 #include "Champions.h"
 #include "frontend/DigitEntry.h"
 
 namespace vald {
 namespace {
 
-// The boxes as texts, [side][row].
-class BoxTexts final : public DigitBoxes {
- public:
-  std::string Column(int side) const {
-    std::string column;
-    for (const std::string& text : texts[side]) column += text.empty() ? std::string("_") : text;
-    return column;
-  }
-
-  std::optional<int32_t> BoxValue(int side, int row) override {
-    const std::string& text = texts[side][row];
-    if (text.size() != 1 || text[0] < '0' || text[0] > '9') return std::nullopt;
-    return text[0] - '0';
-  }
-  void SetBoxText(int side, int row, const std::string& text) override { texts[side][row] = text; }
-  void EnableBox(int side, int row, bool on) override { enabled[side][row] = on; }
-  void ShowError(const std::string& text, const std::string&) override { errors.push_back(text); }
-  void ProcessMessages() override {}
-  void Hide() override {}
-
-  std::array<std::array<std::string, DigitEntry::kRows>, 2> texts;
-  std::array<std::array<bool, DigitEntry::kRows>, 2> enabled{};
-  std::vector<std::string> errors;
-};
+using test::BoxTexts;
 
 struct Paste {
   const char* name;
@@ -141,30 +119,6 @@ TEST(DigitEntryChampion, ComesInWithOKForAnOpenColumn) {
   EXPECT_FALSE(entry.Answer().champions[1]);
   EXPECT_EQ(entry.Answer().digits[0], champion.digits);
   EXPECT_TRUE(boxes.errors.empty());
-}
-
-// Before OK, the columns say what they stand for: greyed for the kept winner and
-// for a champion brought in, who is there to be read until the next showing.
-TEST(DigitEntryChampion, TheColumnsSayWhatTheyStandForBeforeOK) {
-  BoxTexts boxes;
-  DigitEntry entry(kNoRolls, boxes, Language::English);
-  const Champion champion = test::NewChampion();
-
-  entry.Show({DigitTable{}, 1});
-  EXPECT_FALSE(entry.Greyed(0));
-  EXPECT_TRUE(entry.Greyed(1));
-  EXPECT_FALSE(entry.Brought(0));
-  EXPECT_FALSE(entry.BringChampion(1, champion));  // the kept winner's column
-  EXPECT_FALSE(entry.Brought(1));
-  EXPECT_TRUE(entry.BringChampion(0, champion));
-  EXPECT_TRUE(entry.Greyed(0));
-  EXPECT_EQ(entry.Brought(0), champion);
-
-  entry.Show({DigitTable{}, kNobody});
-  for (int side = 0; side < 2; ++side) {
-    EXPECT_FALSE(entry.Greyed(side));
-    EXPECT_FALSE(entry.Brought(side));
-  }
 }
 
 TEST(DigitEntryChampion, ACodeThatDoesNotReadChangesNothingAndSaysWhy) {

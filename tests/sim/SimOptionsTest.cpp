@@ -70,9 +70,24 @@ const BadArgs kBadArgs[] = {
     {"seed negative", {"--odds", "0123456789", "1111111111", "--seed", "-1"}, "'-1'"},
     {"seed past 64 bits", {"--odds", "0123456789", "1111111111", "--seed=18446744073709551616"},
      "'18446744073709551616'"},
-    {"seed without odds", {"--seed", "1", "0123456789", "1111111111"}, "--json and --seed go with --odds only"},
-    {"json without odds", {"--json", "0123456789", "1111111111"}, "--json and --seed go with --odds only"},
+    {"seed without odds", {"--seed", "1", "0123456789", "1111111111"}, "--json and --seed go with --odds or --league only"},
+    {"json without odds", {"--json", "0123456789", "1111111111"}, "--json and --seed go with --odds or --league only"},
     {"json given a value", {"--json=1", "--odds", "0123456789", "1111111111"}, "--json takes no value"},
+    {"league without a file", {"--league"}, "--league needs a value"},
+    {"league of an empty name", {"--league="}, "--league takes a file's name"},
+    {"league twice", {"--league", "a", "--league", "b"}, "--league is given twice"},
+    {"no meetings", {"--league", "a", "--meetings", "0"}, "'0'"},
+    {"meetings past the most", {"--league", "a", "--meetings", "1001"}, "'1001'"},
+    {"meetings without a league", {"--meetings", "3", "0123456789", "1111111111"}, "--meetings goes with --league only"},
+    {"csv without a league", {"--csv", "--odds", "0123456789", "1111111111"}, "--csv goes with --league only"},
+    {"json and csv", {"--league", "a", "--json", "--csv"}, "--json and --csv exclude each other"},
+    {"csv given a value", {"--league", "a", "--csv=1"}, "--csv takes no value"},
+    {"league with odds", {"--league", "a", "--odds", "0123456789", "1111111111"}, "--league and --odds"},
+    {"league with DIGITS", {"--league", "a", "0123456789"}, "no DIGITS"},
+    {"league with a replay", {"--league", "a", "--replay", kReplay}, "--league and --replay"},
+    {"league with a trace", {"--league", "a", "--trace"}, "no --trace or --quiet"},
+    {"league with a clock", {"--league", "a", "--clock-step", "5"}, "no --clock"},
+    {"league with battles", {"--league", "a", "--battles", "5"}, "no --battles"},
 };
 
 TEST(SimOptions, Errors) {
@@ -150,6 +165,26 @@ TEST(SimOptions, Odds) {
     EXPECT_TRUE(p.options->digits.empty());
   }
   EXPECT_FALSE(ParseSimArgs({"0123456789", "9876543210"}).options->odds.has_value());
+}
+
+TEST(SimOptions, League) {
+  const ParsedArgs defaults = ParseSimArgs({"--league", "-"});
+  ASSERT_TRUE(defaults.options.has_value()) << defaults.error;
+  EXPECT_EQ(defaults.options->league, "-");
+  EXPECT_EQ(defaults.options->meetings, kDefaultMeetings);
+  EXPECT_EQ(defaults.options->seed, 0u);
+  EXPECT_FALSE(defaults.options->json || defaults.options->csv || defaults.options->codes);
+  EXPECT_FALSE(defaults.options->odds.has_value());
+
+  const ParsedArgs chosen =
+      ParseSimArgs({"--csv", "--meetings=1000", "--league=friends.txt", "--seed", "5", "--codes", "--lang", "zh"});
+  ASSERT_TRUE(chosen.options.has_value()) << chosen.error;
+  EXPECT_EQ(chosen.options->league, "friends.txt");
+  EXPECT_EQ(chosen.options->meetings, 1000u);
+  EXPECT_EQ(chosen.options->seed, 5u);
+  EXPECT_TRUE(chosen.options->csv && chosen.options->codes);
+  EXPECT_EQ(chosen.options->language, Language::Chinese);
+  EXPECT_TRUE(ParseSimArgs({"--league", "-", "--json", "--meetings", "1"}).options->json);
 }
 
 // --option=value gives the same options as --option value.

@@ -55,13 +55,13 @@ Answered Answer(const CommandLine& line) {
 }
 
 TEST(CommandLine, Answers) {
-  const Answered help = Answer({CommandLineAsk::Help, {}, {}, true});
+  const Answered help = Answer({CommandLineAsk::Help, {}, {}, true, {}});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.contains(QStringLiteral("--help"))) << help.out.toStdString();
   EXPECT_TRUE(help.out.contains(QStringLiteral("--version"))) << help.out.toStdString();
   EXPECT_TRUE(help.err.isEmpty());
 
-  const Answered version = Answer({CommandLineAsk::Version, {}, {}, true});
+  const Answered version = Answer({CommandLineAsk::Version, {}, {}, true, {}});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, QStringLiteral("valdrim " VALDRIM_VERSION "\n"));
   EXPECT_TRUE(version.err.isEmpty());

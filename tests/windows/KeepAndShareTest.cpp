@@ -34,37 +34,11 @@
 namespace vald::test {
 namespace {
 
-// The action of the main window's context menu, opened at a point of the window, with the text.
-void ChooseFromWindowMenu(MainWindow& window, QPoint at, const QString& text) {
-  bool chosen = false;
-  QTimer::singleShot(0, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    for (QAction* action : menu->actions()) {
-      if (action->text() == text) {
-        EXPECT_TRUE(action->isEnabled()) << text.toStdString();
-        action->trigger();
-        chosen = true;
-      }
-    }
-    menu->close();
-  });
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, window.mapToGlobal(at));
-  QApplication::sendEvent(&window, &event);
-  EXPECT_TRUE(chosen) << text.toStdString();
-}
-
 // The kept file's list as it stands; nothing when there is no whole list.
 std::optional<KeptChampions> KeptInFile(const QString& path) {
   const std::optional<std::string> text = ReadKeptText(path);
   if (!text) return std::nullopt;
   return KeptChampions::Parse(*text, ReadsAsChampion);
-}
-
-// The note over the window, when it shows.
-QString NoteShown(MainWindow& window) {
-  auto* note = window.findChild<QLabel*>(QStringLiteral("Note"));
-  return note != nullptr && note->isVisible() ? note->text() : QString();
 }
 
 // A three-battle run of the simulator, and its replay code.
@@ -209,14 +183,14 @@ TEST(ShareBattles, CopiesAFightersCodeAndTheRunsReplayAndSaysSo) {
   PlayBattles(w, player, 2);
 
   const QPoint onOne = w.main.fighterImage(0)->geometry().center();
-  ChooseFromWindowMenu(w.main, onOne, QStringLiteral("Copy champion code"));
+  ChooseFromMenu(w.main, onOne, QStringLiteral("Copy champion code"));
   const QString champion = QGuiApplication::clipboard()->text();
   const ReadChampion one = ReadChampionCode(champion.toStdString());
   ASSERT_EQ(one.problem, CodeProblem::None);
   EXPECT_EQ(one.champion.fighter, w.fighter(0));
   EXPECT_EQ(NoteShown(w.main), QStringLiteral("The code was copied.\n") + champion);
 
-  ChooseFromWindowMenu(w.main, QPoint(2, 2), QStringLiteral("Share the whole run"));
+  ChooseFromMenu(w.main, QPoint(2, 2), QStringLiteral("Share the whole run"));
   const QString runCode = QGuiApplication::clipboard()->text();
   const ReadReplay run = ReadReplayCode(runCode.toStdString());
   ASSERT_EQ(run.problem, CodeProblem::None);
@@ -253,7 +227,7 @@ TEST(ShareBattles, ThisBattleIsTheOneOnScreen) {
   ASSERT_EQ(w.game().StartTag(), 0);
   const TFighter one = w.fighter(0), two = w.fighter(1);
 
-  ChooseFromWindowMenu(w.main, QPoint(2, 2), QStringLiteral("Share this battle"));
+  ChooseFromMenu(w.main, QPoint(2, 2), QStringLiteral("Share this battle"));
   const std::string code = QGuiApplication::clipboard()->text().toStdString();
   EXPECT_EQ(ReadReplayCode(code).record, w.game().record().BattleOnScreen());
   const std::array<TFighter, 2> replayed = FightersAtTheEnd(code);
@@ -310,7 +284,7 @@ TEST(ShareBattles, AReplayCodePlaysInAWindowOfItsOwn) {
   w.main.show();
   BoxAnswerer answerer;
   QGuiApplication::clipboard()->setText(QString::fromStdString("  " + code + "\n"));
-  ChooseFromWindowMenu(w.main, QPoint(2, 2), QString::fromStdString(ShareTextOf(Language::Chinese, ShareText::PlayReplay)));
+  ChooseFromMenu(w.main, QPoint(2, 2), QString::fromStdString(ShareTextOf(Language::Chinese, ShareText::PlayReplay)));
   ASSERT_EQ(w.main.replayWindows().size(), 1u);
   MainWindow& replay = *w.main.replayWindows().front();
   EXPECT_TRUE(replay.isVisible());
@@ -345,7 +319,7 @@ TEST(ShareBattles, ACodeThatDoesNotReadOpensNoWindowAndSaysWhy) {
   std::string code = SimulatedReplayCode();
   code[7] = code[7] == '7' ? '8' : '7';
   QGuiApplication::clipboard()->setText(QString::fromStdString(code));
-  ChooseFromWindowMenu(w.main, QPoint(2, 2), QStringLiteral("Play a replay code"));
+  ChooseFromMenu(w.main, QPoint(2, 2), QStringLiteral("Play a replay code"));
   EXPECT_TRUE(w.main.replayWindows().empty());
   ASSERT_EQ(answerer.boxes().size(), 1u);
   EXPECT_EQ(answerer.boxes()[0].caption, QStringLiteral("Replay"));

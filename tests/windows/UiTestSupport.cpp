@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -107,6 +111,30 @@ BoxAnswerer::BoxAnswerer(QMessageBox::StandardButton answer, std::function<void(
 }
 
 BoxAnswerer::~BoxAnswerer() { SetMessageBoxAnswerer({}); }
+
+void ChooseFromMenu(QWidget& widget, QPoint at, const QString& text) {
+  bool chosen = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text() == text) {
+        EXPECT_TRUE(action->isEnabled()) << text.toStdString();
+        action->trigger();
+        chosen = true;
+      }
+    }
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+  QApplication::sendEvent(&widget, &event);
+  EXPECT_TRUE(chosen) << text.toStdString();
+}
+
+QString NoteShown(MainWindow& window) {
+  auto* note = window.findChild<QLabel*>(QStringLiteral("Note"));
+  return note != nullptr && note->isVisible() ? note->text() : QString();
+}
 
 void RunUntil(const std::function<bool()>& stop) {
   QDeadlineTimer hang(60'000);

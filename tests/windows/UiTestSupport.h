@@ -128,6 +128,13 @@ class BoxAnswerer {
   std::vector<ShownBox> boxes_;
 };
 
+// Chooses the action with the text from the widget's context menu, opened at a
+// point of the widget; fails the test when there is no such action or it is greyed.
+void ChooseFromMenu(QWidget& widget, QPoint at, const QString& text);
+
+// The note over the window, when it shows.
+QString NoteShown(MainWindow& window);
+
 // Runs the event loop until stop() is true, checked after every event; fails
 // the test if that takes more than a minute (a hang, not a timing check).
 void RunUntil(const std::function<bool()>& stop);

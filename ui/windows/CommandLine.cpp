@@ -17,6 +17,11 @@ const QCommandLineOption kVersion({QStringLiteral("v"), QStringLiteral("version"
 const QCommandLineOption kReplay(QStringLiteral("replay"),
                                  QStringLiteral("Play the battle a replay code holds again, exactly as it was played."),
                                  QStringLiteral("CODE"));
+const QCommandLineOption kChallenge(QStringLiteral("challenge"),
+                                    QStringLiteral("Fight a friend's champion: it stands for side One in the first "
+                                                   "digit dialog. CODE is its champion code, or a challenge's link or "
+                                                   "text holding challenge=CODE."),
+                                    QStringLiteral("CODE"));
 const QCommandLineOption kNoKeep(QStringLiteral("no-keep"),
                                  QStringLiteral("Keep no champions: the winners are neither written to nor read from "
                                                 "the kept file in the XDG state folder."));
@@ -28,6 +33,7 @@ void DescribeOptions(QCommandLineParser& parser) {
   parser.addOption(kHelp);
   parser.addOption(kVersion);
   parser.addOption(kReplay);
+  parser.addOption(kChallenge);
   parser.addOption(kNoKeep);
 }
 
@@ -68,8 +74,13 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   if (!parser.positionalArguments().isEmpty()) {
     return Asked(CommandLineAsk::Refused, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
   }
+  // A replay plays someone's run as it was: no one of the player's own fights in it.
+  if (parser.isSet(kReplay) && parser.isSet(kChallenge)) {
+    return Asked(CommandLineAsk::Refused, QStringLiteral("--challenge and --replay do not go together"));
+  }
   CommandLine line;
   line.keep = !parser.isSet(kNoKeep);
+  if (parser.isSet(kChallenge)) line.challenge = parser.value(kChallenge);
   if (parser.isSet(kReplay)) {
     ReadReplay read = ReadReplayCode(parser.value(kReplay).toStdString());
     if (read.problem != CodeProblem::None) {
@@ -79,6 +90,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     line.replay = std::move(read.record);
   }
   return line;
+}
+
+QString ChallengeCommand(const std::string& championCode) {
+  return QStringLiteral("valdrim --challenge=") + QString::fromStdString(championCode);
 }
 
 int AnswerCommandLine(const CommandLine& line, const QString& programName, QTextStream& out, QTextStream& err) {

@@ -1,5 +1,6 @@
-// The command line of valdrim: --help and --version answer and end the program, any other
-// argument is refused. Qt's own options (-platform, -style, ...) are taken out of the arguments
+// The command line of valdrim: --help and --version answer and end the program, --replay and
+// --challenge say what the game begins with, --no-keep keeps nothing, any other argument is
+// refused. Qt's own options (-platform, -style, ...) are taken out of the arguments
 // by the application object, so the game judges what is left once that object exists.
 #pragma once
 
@@ -21,7 +22,15 @@ struct CommandLine {
   std::optional<RunRecord> replay;
   // --no-keep: no champion is kept on disk, none read from it.
   bool keep = true;
+  // --challenge CODE-or-LINK: the friend's champion for side One of the first digit dialog,
+  // read once the window shows, where a code that does not read is said in a box.
+  std::optional<QString> challenge;
 };
+
+// What a player copies for a friend on the desktop: the command that takes the challenge up.
+// It carries "challenge=CODE", which a challenge's link carries too, so that the text reads as
+// a challenge wherever a code or a link is taken.
+QString ChallengeCommand(const std::string& championCode);
 
 // The arguments as the program received them, its own name first.
 QStringList ArgumentsOf(int argc, char* argv[]);

@@ -12,13 +12,17 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "frontend/KeptEntryLabel.h"
+#include "frontend/OddsAsked.h"
+#include "text/OddsTexts.h"
 #include "text/ShareTexts.h"
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/ProcessMessages.h"
 #include "ui/platform/StrToInt.h"
 #include "ui/platform/WindowFont.h"
+#include "ui/windows/OddsLabel.h"
 #include "ui/windows/Placed.h"
 
 namespace vald {
@@ -26,6 +30,14 @@ namespace vald {
 namespace {
 
 constexpr int kRows = DigitEntry::kRows;
+
+// The odds' lines below the columns, once asked for: room for three lines
+// of the window's font, each of which may wrap once.
+constexpr int kOddsMargin = 4;
+constexpr int kOddsHeight = 96;
+// A column's change waits this long for the next before the odds are asked
+// anew: typing, a paste or the Random button's roll change many boxes at once.
+constexpr int kOddsSettleMs = 50;
 
 QPushButton* NewButton(QWidget* parent, const char* name, const std::string& caption, const layout::Place& place) {
   auto* button = new QPushButton(QString::fromStdString(caption), parent);
@@ -86,15 +98,53 @@ DigitDialog::DigitDialog(Session& session, QWidget* parent)
     for (int row = 0; row < kRows; ++row) {
       digitEdits_[side][row] = NewDigitEdit(this, side, row);
       digitEdits_[side][row]->installEventFilter(this);
+      connect(digitEdits_[side][row], &QLineEdit::textChanged, this, &DigitDialog::ColumnsChanged);
     }
   }
   okButton_->setFocus();
+
+  odds_ = new OddsLabel(session.language(), this);
+  odds_->setGeometry(kOddsMargin, layout::kDialogClient.height, layout::kDialogClient.width - 2 * kOddsMargin,
+                     kOddsHeight - kOddsMargin);
+  odds_->hide();
+  oddsAgain_ = new QTimer(this);
+  oddsAgain_->setSingleShot(true);
+  oddsAgain_->setInterval(kOddsSettleMs);
+  connect(oddsAgain_, &QTimer::timeout, this, &DigitDialog::AskOdds);
 }
 
 DigitAnswer DigitDialog::Ask(const DigitQuestion& question) {
   entry_.Show(question);
+  // A friend's challenge: their champion stands for side One, greyed, in the first dialog.
+  if (const std::optional<Champion>& challenger = session_.Challenger()) entry_.BringChampion(0, *challenger);
+  if (oddsOn_) AskOdds();
   exec();
+  oddsAgain_->stop();
+  odds_->Cancel();
   return entry_.Answer();
+}
+
+void DigitDialog::ShowOdds(bool on) {
+  oddsOn_ = on;
+  odds_->setVisible(on);
+  setFixedSize(layout::kDialogClient.width, layout::kDialogClient.height + (on ? kOddsHeight : 0));
+  if (on) {
+    if (isVisible()) AskOdds();
+  } else {
+    oddsAgain_->stop();
+    odds_->Cancel();
+  }
+}
+
+void DigitDialog::ColumnsChanged() {
+  if (!oddsOn_ || !isVisible()) return;
+  odds_->Cancel();
+  oddsAgain_->start();
+}
+
+void DigitDialog::AskOdds() {
+  oddsAgain_->stop();
+  odds_->Ask(DialogOdds(entry_, session_));
 }
 
 void DigitDialog::reject() { entry_.Close(); }
@@ -103,9 +153,13 @@ std::optional<int32_t> DigitDialog::BoxValue(int side, int row) { return StrToIn
 
 void DigitDialog::SetBoxText(int side, int row, const std::string& text) {
   digitEdits_[side][row]->setText(QString::fromStdString(text));
+  ColumnsChanged();
 }
 
-void DigitDialog::EnableBox(int side, int row, bool on) { digitEdits_[side][row]->setEnabled(on); }
+void DigitDialog::EnableBox(int side, int row, bool on) {
+  digitEdits_[side][row]->setEnabled(on);
+  ColumnsChanged();
+}
 
 void DigitDialog::ShowError(const std::string& text, const std::string& caption) {
   ShowMessageBox(this, QString::fromStdString(text), QString::fromStdString(caption), BoxButtons::Ok);
@@ -145,7 +199,27 @@ void DigitDialog::ShowBoxMenu(QLineEdit& box, const QPoint& globalPos) {
     connect(paste, &QAction::triggered, &box, [this, &box] { PasteDigits(box); });
     AddKeptChampions(*menu->addMenu(QString::fromStdString(ShareTextOf(language, ShareText::BringBack))), side);
   }
+  menu->addSeparator();
+  AddDialogItems(*menu);
   menu->popup(globalPos);
+}
+
+void DigitDialog::AddDialogItems(QMenu& menu) {
+  const Language language = session_.language();
+  QAction* show = menu.addAction(QString::fromStdString(OddsTextOf(language, OddsText::Odds)));
+  show->setCheckable(true);
+  show->setChecked(oddsOn_);
+  connect(show, &QAction::toggled, this, &DigitDialog::ShowOdds);
+  if (session_.ChallengeFought() && shareBattle_) {
+    QAction* share = menu.addAction(QString::fromStdString(ShareTextOf(language, ShareText::ShareBattle)));
+    connect(share, &QAction::triggered, this, [this] { shareBattle_(); });
+  }
+}
+
+void DigitDialog::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  AddDialogItems(menu);
+  menu.exec(event->globalPos());
 }
 
 int DigitDialog::SideOf(const QLineEdit& box) const {

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "frontend/DigitEntry.h"
 #include "frontend/Session.h"
@@ -10,8 +11,11 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace vald {
+
+class OddsLabel;
 
 class DigitDialog : public QDialog, private DigitBoxes {
   Q_OBJECT
@@ -28,11 +32,25 @@ class DigitDialog : public QDialog, private DigitBoxes {
 
   QLineEdit* digitEdit(int side, int row) const { return digitEdits_[side][row]; }
 
+  // The odds of the battle the dialog is about to start, for its columns as they
+  // stand, in a line below them: on once the player asks, for this showing and
+  // the later ones, until asked off. Played on a thread of their own, played
+  // anew when a column changes, stopped when the dialog closes.
+  void ShowOdds(bool on);
+  bool OddsShown() const { return oddsOn_; }
+  OddsLabel& odds() const { return *odds_; }
+
+  // Where the dialog's menu sends a share of the battle, offered while a
+  // challenge's battle has been fought and no other has begun.
+  void OfferShare(std::function<void()> shareBattle) { shareBattle_ = std::move(shareBattle); }
+
   // The close box, Alt+F4 and the window menu's Close: nothing is stored.
   void reject() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Beside the boxes: the odds, on or off.
+  void contextMenuEvent(QContextMenuEvent* event) override;
   // Typing and pasting into a digit box, by key or by its context menu.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -55,6 +73,12 @@ class DigitDialog : public QDialog, private DigitBoxes {
   bool TypeInto(QLineEdit& box, const QKeyEvent& key);
   // Which side's column the box is in; -1 for none.
   int SideOf(const QLineEdit& box) const;
+  // The odds on or off, and the challenge's battle to send back once fought.
+  void AddDialogItems(QMenu& menu);
+  // A column may have changed: the odds shown are stopped at once and asked
+  // anew once the change is whole (a champion brought in sets ten boxes).
+  void ColumnsChanged();
+  void AskOdds();
 
   Session& session_;
   DigitEntry entry_;
@@ -63,6 +87,10 @@ class DigitDialog : public QDialog, private DigitBoxes {
   QPushButton* okButton_;
   QPushButton* randomButton_;
   std::array<std::array<QLineEdit*, DigitEntry::kRows>, 2> digitEdits_{};
+  OddsLabel* odds_;
+  QTimer* oddsAgain_;
+  bool oddsOn_ = false;
+  std::function<void()> shareBattle_;
 };
 
 }  // namespace vald

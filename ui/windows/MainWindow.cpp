@@ -102,6 +102,7 @@ MainWindow::MainWindow(Clock& clock, Language language, Closing closing)
   qApp->installEventFilter(this);
 
   digitDialog_ = new DigitDialog(session_, this);
+  digitDialog_->OfferShare([this] { Share(ShareWhat::Battle); });
   session_.Attach(*this, this, nullptr);
 }
 
@@ -163,6 +164,12 @@ void MainWindow::ReplayChanged() {
     note_->hide();
   } else {
     note_->ShowUntilHidden(next);
+  }
+}
+
+void MainWindow::WinnerChanged() {
+  if (session_.ChallengeFought()) {
+    note_->ShowUntilHidden(QString::fromStdString(ShareTextOf(session_.language(), ShareText::ChallengeShareBack)));
   }
 }
 

@@ -26,6 +26,7 @@ namespace vald {
 class Picture;
 struct Pictures;
 class DigitDialog;
+class OddsWindow;
 class UpDown;
 class WindowNote;
 
@@ -60,6 +61,14 @@ class MainWindow : public QWidget, public Display, private SessionScreen {
   int barMaximum(int side, int row) const { return barMaxima_[side][row - kFirstBarRow]; }
   // The replay windows opened from this one's menu, oldest first.
   std::vector<MainWindow*> replayWindows() const;
+  // The odds of the battle being fought, as the fighters stand now, in a window
+  // beside this one; false, and nothing opens, until both fighters are built.
+  bool ShowBattleOdds();
+  // Made when the odds are first asked for.
+  OddsWindow* oddsWindow() const { return oddsWindow_; }
+  // Puts a challenge to fight the champion on the clipboard (the command that
+  // takes it up) and shows the player what was copied.
+  void CopyChallenge(const std::string& championCode);
 
   // The display calls (MainWindowDisplay.cpp).
   void SetFighterLeft(int side, int x) override;
@@ -87,6 +96,8 @@ class MainWindow : public QWidget, public Display, private SessionScreen {
 
   // What the window shows beyond the display calls.
   void ReplayChanged() override;
+  // Once a challenge's battle is won: how to send it back, until the next battle begins.
+  void WinnerChanged() override;
   void ShowMessage(const std::string& text, const std::string& caption) override;
 
   void applySpeed();
@@ -116,6 +127,7 @@ class MainWindow : public QWidget, public Display, private SessionScreen {
   QTimer* actionTimer_;
   WindowNote* note_;
   DigitDialog* digitDialog_;
+  OddsWindow* oddsWindow_ = nullptr;
 
   std::array<Picture*, 2> fighterImages_{};
   std::array<std::array<Label*, kStatRows>, 2> valueLabels_{};

@@ -4,12 +4,14 @@
 #include <QTimer>
 
 #include "frontend/StatRows.h"
+#include "text/ShareTexts.h"
 #include "ui/pictures/ImageDrawing.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/Labels.h"
 #include "ui/platform/MessageBoxes.h"
 #include "ui/platform/Picture.h"
 #include "ui/platform/ProcessMessages.h"
+#include "ui/platform/WindowNote.h"
 #include "ui/windows/DigitDialog.h"
 #include "ui/windows/MainWindow.h"
 
@@ -70,7 +72,12 @@ void MainWindow::SetTimerOn(bool on) {
 
 void MainWindow::ProcessMessages() { vald::ProcessMessages(); }
 
-DigitAnswer MainWindow::AskDigits(const DigitQuestion& question) { return digitDialog_->Ask(question); }
+DigitAnswer MainWindow::AskDigits(const DigitQuestion& question) {
+  const DigitAnswer answer = digitDialog_->Ask(question);
+  // The next battle begins: a challenge's battle can no longer be sent back by itself.
+  if (note_->text().toStdString() == ShareTextOf(session_.language(), ShareText::ChallengeShareBack)) note_->hide();
+  return answer;
+}
 
 void MainWindow::MessageBox(const std::string& text, const std::string& caption) {
   ShowMessageBox(this, Text(text), Text(caption), BoxButtons::Ok);

@@ -27,6 +27,8 @@ int RunValdGame() {
   mainWindow.Attach(keeping.get());
   // A replay keeps nothing: its winners are the player's who shared it.
   if (line.replay) mainWindow.session().PlayReplay(std::move(*line.replay));
+  // A code that does not read is said once in a box; the game then plays as always.
+  if (line.challenge) mainWindow.session().Challenge(line.challenge->toStdString());
   return QApplication::exec();
 }
 

@@ -1,5 +1,6 @@
-// The main window's context menu: a fighter's champion code, the battle's or the
-// run's replay code, and a replay code to play in a window of its own.
+// The main window's context menu: a fighter's champion code or a challenge to
+// fight it, the battle's or the run's replay code, the odds of the battle being fought, and a replay code to
+// play in a window of its own.
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -8,11 +9,15 @@
 #include <QScreen>
 
 #include "frontend/CodeRefusals.h"
+#include "frontend/OddsAsked.h"
 #include "frontend/ReplayCode.h"
+#include "text/OddsTexts.h"
 #include "text/ShareTexts.h"
 #include "ui/platform/Picture.h"
 #include "ui/platform/WindowNote.h"
+#include "ui/windows/CommandLine.h"
 #include "ui/windows/MainWindow.h"
+#include "ui/windows/OddsWindow.h"
 #include "ui/windows/PlaceBeside.h"
 #include "ui/windows/ReplayWindow.h"
 
@@ -22,6 +27,10 @@ void MainWindow::CopyCode(const std::string& code, const std::string& said) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(code));
   // Said over the window, without a box: the battle goes on meanwhile.
   note_->Show(QString::fromStdString(said) + QLatin1Char('\n') + QString::fromStdString(code));
+}
+
+void MainWindow::CopyChallenge(const std::string& championCode) {
+  CopyCode(ChallengeCommand(championCode).toStdString(), ShareTextOf(session_.language(), ShareText::ChallengeCopied));
 }
 
 void MainWindow::Share(ShareWhat what) {
@@ -58,6 +67,20 @@ void MainWindow::PlayReplayFromClipboard() {
   window.session_.PlayReplay(std::move(read.record));
 }
 
+bool MainWindow::ShowBattleOdds() {
+  const std::optional<OddsQuestion> question = BattleOdds(session_);
+  if (!question) return false;
+  if (oddsWindow_ == nullptr) {
+    oddsWindow_ = new OddsWindow(session_.language(), this);
+    oddsWindow_->adjustSize();
+    oddsWindow_->move(PlaceBeside(frameGeometry(), oddsWindow_->frameGeometry().size(), screen()->availableGeometry(),
+                                  frameGeometry().height() - height()));
+  }
+  oddsWindow_->show();
+  oddsWindow_->Ask(*question);
+  return true;
+}
+
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   const Language language = session_.language();
   const auto text = [language](ShareText t) { return QString::fromStdString(ShareTextOf(language, t)); };
@@ -73,6 +96,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   copy->setEnabled(champion.has_value() && session_.Replay() == ReplayState::None);
   connect(copy, &QAction::triggered, this,
           [this, champion, language] { CopyCode(*champion, ShareTextOf(language, ShareText::Copied)); });
+  QAction* challenge = menu.addAction(text(ShareText::Challenge));
+  challenge->setEnabled(copy->isEnabled());
+  connect(challenge, &QAction::triggered, this, [this, champion] { CopyChallenge(*champion); });
 
   menu.addSeparator();
   QAction* battle = menu.addAction(text(ShareText::ShareBattle));
@@ -82,6 +108,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   run->setEnabled(session_.CanShare(ShareWhat::Run));
   connect(run, &QAction::triggered, this, [this] { Share(ShareWhat::Run); });
   menu.addSeparator();
+  QAction* odds = menu.addAction(QString::fromStdString(OddsTextOf(language, OddsText::Odds)));
+  odds->setEnabled(BattleOdds(session_).has_value());
+  connect(odds, &QAction::triggered, this, &MainWindow::ShowBattleOdds);
   QAction* play = menu.addAction(text(ShareText::PlayReplay));
   connect(play, &QAction::triggered, this, &MainWindow::PlayReplayFromClipboard);
   menu.exec(event->globalPos());
