@@ -3,23 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "frontend/ChampionCode.h"
 #include "frontend/OddsAsked.h"
 #include "text/OddsTexts.h"
 #include "web/OddsPage.h"
 
 namespace vald {
-namespace {
-
-// A side as the worker reads it: a champion's code, or ten digits.
-std::string SideText(const FighterEntry& side) {
-  if (side.champion) return ChampionCode(*side.champion);
-  std::string digits;
-  for (const int32_t digit : side.digits) digits += static_cast<char>('0' + digit);
-  return digits;
-}
-
-}  // namespace
 
 void PageOdds::AskOf(PageDigitDialog& dialog) const {
   const bool columns = dialog.IsOpen();
@@ -28,7 +16,8 @@ void PageOdds::AskOf(PageDigitDialog& dialog) const {
     page::ShowOddsNote(OddsTextOf(session_.language(), columns ? OddsText::NeedsDigits : OddsText::NoBattle));
     return;
   }
-  page::AskOdds(SideText(question->sides[0]), SideText(question->sides[1]));
+  // As the worker reads them: a champion's code, or ten digits.
+  page::AskOdds(WrittenForm(question->sides[0]), WrittenForm(question->sides[1]));
 }
 
 }  // namespace vald
