@@ -23,4 +23,11 @@ ReadEntry ReadFighterEntry(std::string_view text) {
   return read;
 }
 
+std::string WrittenForm(const FighterEntry& fighter) {
+  if (fighter.champion) return ChampionCode(*fighter.champion);
+  std::string digits;
+  for (const int32_t d : fighter.digits) digits += static_cast<char>('0' + d);
+  return digits;
+}
+
 }  // namespace vald

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/ValdType.h"
@@ -28,5 +29,8 @@ struct ReadEntry {
   CodeProblem problem = CodeProblem::None;
 };
 ReadEntry ReadFighterEntry(std::string_view text);
+
+// The side's text as the game writes it: a champion's code, or its ten digits.
+std::string WrittenForm(const FighterEntry& fighter);
 
 }  // namespace vald

@@ -42,14 +42,6 @@ void LeagueFields(Io& io, LeagueQuestion& q) {
   io.List(q.entries, [&io](LeagueEntry& entry) { EntryFields(io, entry); });
 }
 
-// The entry's text as the game writes it.
-std::string WrittenForm(const FighterEntry& fighter) {
-  if (fighter.champion) return ChampionCode(*fighter.champion);
-  std::string digits;
-  for (const int32_t d : fighter.digits) digits += static_cast<char>('0' + d);
-  return digits;
-}
-
 }  // namespace
 
 std::string LeagueCode(const LeagueQuestion& question) {

@@ -15,6 +15,7 @@ enum class OddsText {
   SideWins,     // "Side %1 wins %2 (95%: %3 to %4)"
   Battles,      // "%1 battles, %2 actions on average"
   NeedsDigits,  // a column is not yet ten digits
+  NoBattle,     // the odds of the battle being fought, asked before any began
   Count,
 };
 

@@ -82,6 +82,7 @@ Input Decode(int code) {
     input.side = input.key >> kInputRowBits;
     input.row = input.key & ((1 << kInputRowBits) - 1);
   }
+  if (input.kind == InputKind::Challenge) input.row = input.key - 1;
   if (input.kind == InputKind::DialogPaste || input.kind == InputKind::League) input.text = TakePastedText();
   return input;
 }

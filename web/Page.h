@@ -21,7 +21,8 @@ struct Input {
   bool alt = false;
   // DialogPaste: the digit box, as the page names it, and the pasted text in
   // UTF-8, cut to kLongestPaste bytes. BringBack: the side, and in row the kept
-  // champion's place in the list. League: what the view asks (web/LeaguePanel.h).
+  // champion's place in the list. Challenge: in row, the kept champion's place,
+  // or -1 for the last battle's winner. League: what the view asks (web/LeaguePanel.h).
   int side = 0;
   int row = 0;
   std::string text;

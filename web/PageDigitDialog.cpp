@@ -9,12 +9,14 @@ namespace vald {
 static_assert(DigitEntry::kRows <= 1 << page::kInputRowBits, "a paste's input names every row");
 
 PageDigitDialog::PageDigitDialog(Session& session, MessageLoop& loop)
-    : loop_(loop), entry_([&session] { return session.RollDigit(); }, *this, session.language()) {
+    : session_(session), loop_(loop), entry_([&session] { return session.RollDigit(); }, *this, session.language()) {
   page::CreateDialog(session.texts().Ui(kTextOK), session.texts().Ui(kTextRandom));
 }
 
 DigitAnswer PageDigitDialog::Ask(const DigitQuestion& question) {
   entry_.Show(question);
+  // A friend's challenge stands for side One in the first dialog, greyed.
+  if (const std::optional<Champion>& challenger = session_.Challenger()) entry_.BringChampion(0, *challenger);
   open_ = true;
   page::ShowDialog();
   loop_.RunUntil([this] { return !open_; });

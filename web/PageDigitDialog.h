@@ -31,6 +31,8 @@ class PageDigitDialog : private DigitBoxes {
   void Paste(int side, int row, const std::string& text);
   // A kept champion comes in for side, as a pasted code brings one; a greyed column keeps its fighter.
   void BringChampion(int side, const Champion& champion) { entry_.BringChampion(side, champion); }
+  // The columns as they stand, for the odds of the battle the dialog is about to start.
+  DigitEntry& entry() { return entry_; }
 
  private:
   std::optional<int32_t> BoxValue(int side, int row) override;
@@ -40,6 +42,7 @@ class PageDigitDialog : private DigitBoxes {
   void ProcessMessages() override;
   void Hide() override;
 
+  const Session& session_;
   MessageLoop& loop_;
   DigitEntry entry_;
   bool open_ = false;

@@ -25,6 +25,19 @@ EM_JS(int, web_replay_asked, (char* buffer, int size), {
   return lengthBytesUTF8(text);
 });
 EM_JS(void, web_show_replay, (int shown), { Module.page.share.showReplay(shown); });
+EM_JS(void, web_show_challenge, (const char* code, const char* link),
+      { Module.page.share.showChallenge(UTF8ToString(code), UTF8ToString(link)); });
+EM_JS(void, web_show_share_back, (const char* text), { Module.page.share.showShareBack(UTF8ToString(text)); });
+EM_JS(int, web_page_base, (char* buffer, int size), {
+  const text = Module.page.share.pageBase();
+  stringToUTF8(text, buffer, size);
+  return lengthBytesUTF8(text);
+});
+EM_JS(int, web_challenge_asked, (char* buffer, int size), {
+  const text = Module.page.share.challengeAsked();
+  stringToUTF8(text, buffer, size);
+  return lengthBytesUTF8(text);
+});
 
 namespace vald::page {
 
@@ -58,6 +71,11 @@ void ShowKept(const std::string& entriesJson) { web_show_kept(entriesJson.c_str(
 void ShowWinner(int side, const std::string& code) { web_show_winner(side, code.c_str()); }
 void ShowShared(const std::string& code) { web_show_shared(code.c_str()); }
 void ShowShareNote(const std::string& text) { web_show_share_note(text.c_str()); }
+
+void ShowChallenge(const std::string& code, const std::string& link) { web_show_challenge(code.c_str(), link.c_str()); }
+void ShowShareBack(const std::string& text) { web_show_share_back(text.c_str()); }
+std::string PageBase() { return PageText(web_page_base); }
+std::string ChallengeAsked() { return PageText(web_challenge_asked); }
 
 std::string ReplayAsked() { return PageText(web_replay_asked); }
 void ShowReplay(ReplayShown shown) { web_show_replay(static_cast<int>(shown)); }

@@ -34,6 +34,16 @@ void ShowShared(const std::string& code);
 // A note in the panel instead of a code.
 void ShowShareNote(const std::string& text);
 
+// A champion's challenge: the page shows its code with its link and copies the link.
+void ShowChallenge(const std::string& code, const std::string& link);
+// What the panel says of a challenge's battle just fought, with its share of the
+// battle at hand; empty when there is none.
+void ShowShareBack(const std::string& text);
+// The page's address without its fragment, for links to it.
+std::string PageBase();
+// The challenge the page's address holds (#challenge=), empty for none.
+std::string ChallengeAsked();
+
 // The replay code the page's address names (?replay=), empty for none.
 std::string ReplayAsked();
 // What the page shows of a replay: none (the player's own game), playing or

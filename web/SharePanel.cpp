@@ -1,10 +1,13 @@
 #include "web/SharePanel.h"
 
 #include <utility>
+#include <vector>
 
+#include "frontend/ChallengeLink.h"
 #include "frontend/ChampionCode.h"
 #include "frontend/JsonString.h"
 #include "frontend/KeptEntryLabel.h"
+#include "text/OddsTexts.h"
 #include "text/ShareTexts.h"
 #include "web/SharePage.h"
 
@@ -24,12 +27,21 @@ std::string PanelTexts(Language language) {
       {"replayEnded", ShareText::ReplayEndedNext}, {"replayTitleEnded", ShareText::ReplayEnded},
       {"championCode", ShareText::ChampionCaption},
       {"panelToggle", ShareText::PanelToggle},
+      {"challenge", ShareText::Challenge},         {"challengeCopied", ShareText::ChallengeCopied},
   };
   std::string json = "{";
   for (const auto& [name, text] : named) {
     if (json.size() > 1) json += ",";
     json += JsonString(name) + ":" + JsonString(ShareTextOf(language, text));
   }
+  const std::pair<const char*, OddsText> odds[] = {
+      {"oddsAsk", OddsText::Odds},
+      {"oddsCaption", OddsText::Caption},
+      {"oddsWorking", OddsText::Working},
+      {"oddsSideWins", OddsText::SideWins},
+      {"oddsBattles", OddsText::Battles},
+  };
+  for (const auto& [name, text] : odds) json += "," + JsonString(name) + ":" + JsonString(OddsTextOf(language, text));
   return json + "}";
 }
 
@@ -46,6 +58,13 @@ void SharePanel::Share(ShareWhat what) const {
   } else {
     page::ShowShareNote(answer.said);
   }
+}
+
+void SharePanel::Challenge(int index) const {
+  const std::vector<KeptChampion>& kept = session_.Kept().Entries();
+  std::optional<std::string> code = session_.LastWinnerCode();
+  if (index >= 0) code = static_cast<size_t>(index) < kept.size() ? std::optional(kept[static_cast<size_t>(index)].code) : std::nullopt;
+  if (code) page::ShowChallenge(*code, ChallengeLink(page::PageBase(), *code));
 }
 
 void SharePanel::BringBack(PageDigitDialog& dialog, int side, int index) const {
@@ -67,6 +86,7 @@ void SharePanel::KeptChanged() {
 
 void SharePanel::WinnerChanged() {
   if (session_.LastWinnerCode()) page::ShowWinner(session_.LastWinnerSide(), *session_.LastWinnerCode());
+  page::ShowShareBack(session_.ChallengeFought() ? ShareTextOf(session_.language(), ShareText::ChallengeShareBack) : "");
 }
 
 void SharePanel::ReplayChanged() {

@@ -15,6 +15,9 @@ class SharePanel final : public SessionScreen {
 
   // Answered at once, whatever is open: the code with its link, or why there is none.
   void Share(ShareWhat what) const;
+  // The kept champion at index (newest first), or the last battle's winner for -1,
+  // as a challenge: its link, copied.
+  void Challenge(int index) const;
   // The kept champion at index (newest first) comes in for side in the open dialog.
   void BringBack(PageDigitDialog& dialog, int side, int index) const;
 

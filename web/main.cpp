@@ -11,6 +11,7 @@
 #include "web/LeaguePanel.h"
 #include "web/MessageLoop.h"
 #include "web/PageMainWindow.h"
+#include "web/PageOdds.h"
 #include "web/PageShelf.h"
 #include "web/SharePage.h"
 #include "web/SharePanel.h"
@@ -60,11 +61,17 @@ int main() {
   SharePanel panel(session, loop);
   PageShelf shelf;
   LeaguePanel league(session, loop);
+  const PageOdds odds(session);
   // Recording: every display call as one line, in valdrim-sim's --trace format.
   RecordLines recordLines;
   session.Attach(window, &panel, &shelf, page::Recording() ? &recordLines : nullptr);
-  // A replay the address asks for; one that does not read is refused, and the game plays as usual.
-  if (const std::string code = page::ReplayAsked(); !code.empty()) session.PlayReplay(code);
+  // A replay the address asks for, or a challenge; one that does not read is
+  // refused, and the game plays as usual.
+  if (const std::string code = page::ReplayAsked(); !code.empty()) {
+    session.PlayReplay(code);
+  } else if (const std::string challenge = page::ChallengeAsked(); !challenge.empty()) {
+    session.Challenge(challenge);
+  }
 
   loop.SetHandler([&](const page::Input& input) {
     // Only the topmost of the main window, the dialog and a box takes input; the
@@ -104,6 +111,12 @@ int main() {
         break;
       case page::InputKind::League:
         league.Ask(input.text);
+        break;
+      case page::InputKind::Challenge:
+        panel.Challenge(input.row);
+        break;
+      case page::InputKind::Odds:
+        odds.AskOf(dialog);
         break;
       case page::InputKind::BoxYes:
       case page::InputKind::BoxNo:

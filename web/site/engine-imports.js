@@ -1,7 +1,7 @@
 // What the engine (valdrim.mjs) is handed as `page`: every function its C++ side
 // calls through EM_JS, as Module.page.name() (web/Page.cpp, in the order of
-// web/Page.h) and Module.page.share.name() (web/SharePage.cpp, in the order of
-// web/SharePage.h), each under the C++ call it carries out. A new call is one
+// web/Page.h), Module.page.share.name() (web/SharePage.cpp, in the order of
+// web/SharePage.h) and Module.page.odds.name() (web/OddsPage.cpp), each under the C++ call it carries out. A new call is one
 // EM_JS there and one entry here. Nothing here calls the engine: what the
 // player does is queued, and the engine takes it when it waits or processes
 // messages.
@@ -29,10 +29,11 @@ yieldChannel.port1.onmessage = () => yielding.shift()();
 
 // queue: the input queue; timer: the action timer; sheets: a promise of the
 // pictures the engine draws from, in the order of page::Sheet; mainWindow,
-// dialog, boxes, share: the page's windows; fitted(): lays them out anew;
+// dialog, boxes, share: the page's windows; odds: the odds in the panel
+// (odds.js), told of every change to the dialog's columns; fitted(): lays them out anew;
 // failed(): whether the game has stopped, its failure told, so that nothing of
 // it opens any more.
-export function engineImports({ queue, timer, sheets, mainWindow: main, dialog, boxes, share, fitted, failed }) {
+export function engineImports({ queue, timer, sheets, mainWindow: main, dialog, boxes, share, odds, fitted, failed }) {
   const { nextFrame } = main;
   let decoded = null;
   return {
@@ -121,16 +122,22 @@ export function engineImports({ queue, timer, sheets, mainWindow: main, dialog, 
       if (failed()) return;
       dialog.dialog.showModal();
       dialog.ok.focus();
+      odds.dialogChanged();
     },
     // page::HideDialog()
-    hideDialog: () => dialog.dialog.close(),
+    hideDialog() {
+      dialog.dialog.close();
+      odds.dialogChanged();
+    },
     // page::SetDigitBox(side, row, text)
     setDigitBox(side, row, text) {
       dialog.boxes[side][row].value = text;
+      odds.columnChanged();
     },
     // page::EnableDigitBox(side, row, enabled): the winner's column is greyed.
     enableDigitBox(side, row, enabled) {
       dialog.boxes[side][row].disabled = !enabled;
+      odds.columnChanged();
     },
     // page::DigitBoxText(side, row)
     digitBoxText: (side, row) => dialog.boxes[side][row].value,
@@ -139,6 +146,7 @@ export function engineImports({ queue, timer, sheets, mainWindow: main, dialog, 
       // page::ShowSharePanel(textsJson), once.
       showPanel(texts) {
         share.showPanel(texts);
+        odds.showTexts(texts);
         if (!failed()) share.followDialog();
       },
       // page::StoredChampions(): the text, null for none.
@@ -157,6 +165,14 @@ export function engineImports({ queue, timer, sheets, mainWindow: main, dialog, 
       showShared: (code) => share.showShared(code),
       // page::ShowShareNote(text)
       showNote: (text) => share.showNote(text),
+      // page::ShowChallenge(code, link)
+      showChallenge: (code, link) => share.showChallenge(code, link),
+      // page::ShowShareBack(text)
+      showShareBack: (text) => share.showShareBack(text),
+      // page::PageBase()
+      pageBase: () => `${location.origin}${location.pathname}`,
+      // page::ChallengeAsked(): the address's fragment where it holds a challenge, empty for none.
+      challengeAsked: () => (location.hash.includes('challenge=') ? location.hash : ''),
       // page::ReplayAsked(): the code of ?replay=, empty for none.
       replayAsked: () => new URLSearchParams(location.search).get('replay') ?? '',
       // page::ShowReplay(shown): 0 the player's own game, 1 a replay playing or paused, 2 one ended.
@@ -164,6 +180,13 @@ export function engineImports({ queue, timer, sheets, mainWindow: main, dialog, 
         share.showReplay(shown);
         main.showTitleNote([null, share.texts.replayShowing, share.texts.replayTitleEnded][shown]);
       },
+    },
+
+    odds: {
+      // page::AskOdds(one, two)
+      ask: (sides) => odds.ask(sides),
+      // page::ShowOddsNote(text)
+      note: (text) => odds.note(text),
     },
   };
 }

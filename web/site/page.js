@@ -10,6 +10,7 @@ import { LeagueView } from './league.js';
 import { MainWindow } from './main-window.js';
 import { MessageBoxes } from './message-box.js';
 import { NextFrame } from './next-frame.js';
+import { Odds } from './odds.js';
 import { PhoneLayout } from './phone-layout.js';
 import { loadPicture } from './pictures.js';
 import { SharePanel } from './share.js';
@@ -78,6 +79,14 @@ const mainWindow = new MainWindow({
   takesKeys: (target) => !dialog.open && !boxes.open && !share.holds(target) && !league.holds(target),
 });
 const share = new SharePanel({ queue, mainWindow: mainWindow.window, dialog: dialog.dialog, digitBoxes: dialog.boxes });
+const odds = new Odds({
+  queue,
+  dialog,
+  panel: share.panel,
+  reveal: () => {
+    if (share.panel.classList.contains('folded')) share.toggle.click();
+  },
+});
 for (const [id, left, top, width, height] of pageData.places) place(document.getElementById(id), left, top, width, height);
 
 const phoneLayout = new PhoneLayout(mainWindow.client, mainWindow.phoneParts(), {
@@ -97,14 +106,14 @@ fitted();
 addEventListener('resize', fitted);
 for (const query of ['(pointer: coarse)', '(orientation: landscape)']) matchMedia(query).addEventListener('change', fitted);
 
-const imports = engineImports({ queue, timer, sheets, mainWindow, dialog, boxes, share, fitted, failed });
+const imports = engineImports({ queue, timer, sheets, mainWindow, dialog, boxes, share, odds, fitted, failed });
 const league = new LeagueView({ queue, panel: share.panel });
 imports.league = league.imports;
 imports.sheetsDecoded.catch((error) => fail('picture', error));
 // What the tests read and stand in for: the recorded display calls, the
 // engine's imports (a test replaces one to watch or break it), the input
-// queue, the action timer and the message boxes.
-window.valdrim = { imports, recorded: imports.recorded, queue, timer, boxes };
+// queue, the action timer, the message boxes and the odds.
+window.valdrim = { imports, recorded: imports.recorded, queue, timer, boxes, odds };
 // The engine's script loads beside this one and is not waited for: the page
 // has laid out its windows and asked the first question meanwhile.
 import('./valdrim.mjs')

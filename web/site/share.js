@@ -2,9 +2,11 @@
 // copy, the replay of the last battle or of the whole run to share, the kept
 // champions and whether winners are kept. The program owns all of it and tells
 // the panel what to show; what the player asks of it is queued as input, but
-// copying and the keeping switch, which the rules never see.
+// copying and the keeping switch, which the rules never see. A champion becomes
+// a challenge here: a link to this page that sets it against a friend; once a
+// challenge has been fought, sending it back is the panel's first button.
 import { element } from './element.js';
-import { bringBackInput, Input } from './input.js';
+import { bringBackInput, challengeInput, Input } from './input.js';
 import { KeptStorage } from './kept-storage.js';
 import { placePanel } from './share-place.js';
 
@@ -43,6 +45,11 @@ export class SharePanel {
     });
     this.replayState = element('p', { id: 'replay-state', parent: panel, attributes: { role: 'status' } });
     this.replayState.hidden = true;
+    this.shareBack = element('div', { id: 'share-back', className: 'share-group', parent: panel });
+    this.shareBackText = element('p', { parent: this.shareBack, attributes: { role: 'status' } });
+    this.shareBackButton = element('button', { id: 'share-back-battle', parent: this.shareBack, attributes: { type: 'button' } });
+    this.shareBackButton.addEventListener('click', () => this.queue.push(Input.ShareBattle));
+    this.shareBack.hidden = true;
 
     this.playing = element('div', { id: 'share-play', className: 'share-group', parent: panel });
     this.copyButtons = kSides.map((side, index) => {
@@ -51,6 +58,9 @@ export class SharePanel {
       button.addEventListener('click', () => this.copy(this.winner.code, this.texts.copied, this.texts.championCode));
       return button;
     });
+    this.challengeWinner = element('button', { id: 'challenge-winner', parent: this.playing, attributes: { type: 'button' } });
+    this.challengeWinner.disabled = true;
+    this.challengeWinner.addEventListener('click', () => this.queue.push(challengeInput(-1)));
     this.winner = null;
     this.shareBattle = element('button', { id: 'share-battle', parent: this.playing, attributes: { type: 'button' } });
     this.shareRun = element('button', { id: 'share-run', parent: this.playing, attributes: { type: 'button' } });
@@ -89,6 +99,8 @@ export class SharePanel {
       button.textContent = `${texts.copyChampion} (${kSides[side]})`;
     });
     this.shareBattle.textContent = texts.shareBattle;
+    this.shareBackButton.textContent = texts.shareBattle;
+    this.challengeWinner.textContent = texts.challenge;
     this.shareRun.textContent = texts.shareRun;
     this.linkLabel.textContent = texts.replayLink;
     this.keptCaption.textContent = texts.keptCaption;
@@ -107,6 +119,8 @@ export class SharePanel {
         const button = element('button', { className: `bring-back bring-back-${sideIndex}`, text: side, parent: item, attributes: { type: 'button' } });
         button.addEventListener('click', () => this.queue.push(bringBackInput(sideIndex, index)));
       });
+      const challenge = element('button', { className: 'challenge-kept', text: this.texts.challenge, parent: item, attributes: { type: 'button' } });
+      challenge.addEventListener('click', () => this.queue.push(challengeInput(index)));
       return item;
     }));
     this.kept = entries;
@@ -119,6 +133,19 @@ export class SharePanel {
     this.copyButtons.forEach((button, index) => {
       button.disabled = index !== side;
     });
+    this.challengeWinner.disabled = false;
+  }
+
+  showChallenge(code, link) {
+    this.showCode(this.texts.challenge, code, link);
+    this.copy(link, this.texts.challengeCopied);
+  }
+
+  // A challenge's battle just fought: sending it back stands first, and the
+  // panel unfolds where it lies over the game. An empty text takes it away.
+  showShareBack(text) {
+    this.shareBackText.textContent = text;
+    this.shareBack.hidden = text === '';
   }
 
   showShared(code) {
@@ -183,9 +210,12 @@ export class SharePanel {
     if (this.panel.parentElement !== host) {
       if (this.panel.matches(':popover-open')) this.panel.hidePopover();
       host.append(this.panel);
-      // The dialog opening or closing is what the player looks at: a panel over it folds.
-      this.unfolded = false;
-      this.toggle.setAttribute('aria-expanded', 'false');
+      // The dialog opening or closing is what the player looks at: a panel over it
+      // folds, but where a challenge's battle is to be sent back. Once the dialog
+      // has closed, the next battle begins: there is none to send back.
+      if (!this.dialog.open) this.showShareBack('');
+      this.unfolded = !this.shareBack.hidden;
+      this.toggle.setAttribute('aria-expanded', String(this.unfolded));
     }
     if (!this.panel.matches(':popover-open')) this.panel.showPopover();
     this.panel.classList.toggle('with-dialog', this.dialog.open);
