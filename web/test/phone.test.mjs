@@ -323,7 +323,8 @@ describe('the share panel for a thumb', () => {
       await assertNoPanning(page, ['#share-panel']);
       await assertTargets(page, ['#share-toggle', '#ok', '#random', '#copy-champion-0', '#share-battle', '#share-run']);
       const entry = await page.locator('.kept-entry').first().evaluate((item) => [...item.children].map((part) => part.getBoundingClientRect()).map(({ top, bottom }) => (top + bottom) / 2));
-      assert.ok(entry.length === 3 && Math.max(...entry) - Math.min(...entry) < 1, `a kept entry on one line: ${entry.join(', ')}`);
+      // Its label, a button for each side and the challenge it makes.
+      assert.ok(entry.length === 4 && Math.max(...entry) - Math.min(...entry) < 1, `a kept entry on one line: ${entry.join(', ')}`);
       await page.locator('#share-toggle').tap();
       assert.deepEqual(await rect('#share-toggle'), folded, 'folded again from the same place');
     }));
