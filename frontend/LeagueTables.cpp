@@ -1,19 +1,11 @@
 #include "frontend/LeagueTables.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
+#include "frontend/FixedText.h"
+
 namespace vald {
-namespace {
-
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
-}  // namespace
 
 std::vector<StandingRow> StandingRows(const LeagueQuestion& question, const LeagueStandings& standings) {
   std::vector<StandingRow> rows;
@@ -21,7 +13,7 @@ std::vector<StandingRow> StandingRows(const LeagueQuestion& question, const Leag
   for (size_t place = 0; place < standings.table.size(); ++place) {
     const Standing& s = standings.table[place];
     rows.push_back({std::to_string(place + 1), ShownName(question.entries[s.entry]), std::to_string(s.wins),
-                    std::to_string(s.losses), Fixed(100 * s.share, 1) + '%', Fixed(s.rating, 0)});
+                    std::to_string(s.losses), Percent(s.share, 1), Fixed(s.rating, 0)});
   }
   return rows;
 }

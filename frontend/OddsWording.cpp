@@ -1,21 +1,13 @@
 #include "frontend/OddsWording.h"
 
 #include <array>
-#include <cstdio>
 
+#include "frontend/FixedText.h"
 #include "frontend/WilsonInterval.h"
 #include "text/OddsTexts.h"
 
 namespace vald {
 namespace {
-
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
-std::string Percent(double share) { return Fixed(100 * share, 1) + '%'; }
 
 // The pattern with each %n (n from 1) replaced by values[n - 1], in one pass, so
 // that a value holding a % is never read as a place of its own.
@@ -40,7 +32,7 @@ std::vector<std::string> OddsWording(Language language, const OddsTally& tally) 
   for (int side = 0; side < 2; ++side) {
     const ShareOfWins s = WilsonInterval(tally.wins[side], tally.battles);
     lines.push_back(Fill(OddsTextOf(language, OddsText::SideWins),
-                         {std::to_string(side + 1), Percent(s.share), Percent(s.low), Percent(s.high)}));
+                         {std::to_string(side + 1), Percent(s.share, 1), Percent(s.low, 1), Percent(s.high, 1)}));
   }
   const double mean = static_cast<double>(tally.actions) / static_cast<double>(tally.battles);
   lines.push_back(Fill(OddsTextOf(language, OddsText::Battles), {std::to_string(tally.battles), Fixed(mean, 1)}));

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "FixedText.h"
+#include "frontend/FixedText.h"
 #include "frontend/JsonString.h"
 #include "frontend/LeagueStandings.h"
 #include "frontend/ReplayCode.h"
@@ -59,7 +59,7 @@ void WriteText(const SimOptions& options, const LeagueQuestion& q, const LeagueR
   for (size_t place = 0; place < n; ++place) {
     const Standing& s = standings.table[place];
     out << Right(place + 1, 4) << Right(s.entry + 1, 7) << Right(s.wins, 8) << Right(s.losses, 8)
-        << Right(Percent(s.share), 9) << Right(Rating(s.rating), 8) << "  " << ShownName(q.entries[s.entry]) << '\n';
+        << Right(Percent(s.share, 2), 9) << Right(Rating(s.rating), 8) << "  " << ShownName(q.entries[s.entry]) << '\n';
   }
   out << "\nHead-to-head: wins of the row's entry over the column's\n";
   constexpr size_t kCell = 6;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "FixedText.h"
+#include "frontend/FixedText.h"
 #include "frontend/JsonString.h"
 #include "frontend/WilsonInterval.h"
 
@@ -40,8 +40,8 @@ void WriteOdds(const SimOptions& options, const OddsTally& tally, std::ostream& 
   }
   for (int side = 0; side < 2; ++side) {
     const ShareOfWins s = WilsonInterval(tally.wins[side], tally.battles);
-    out << "side " << side + 1 << ' ' << fighters[side] << ": wins " << Percent(s.share) << " (95% interval "
-        << Percent(s.low) << " to " << Percent(s.high) << ")\n";
+    out << "side " << side + 1 << ' ' << fighters[side] << ": wins " << Percent(s.share, 2) << " (95% interval "
+        << Percent(s.low, 2) << " to " << Percent(s.high, 2) << ")\n";
   }
   out << "battles " << tally.battles << ", seed " << options.seed << ", mean length " << Fixed(MeanLength(tally), 2)
       << " actions\n";
